@@ -1,0 +1,92 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/console_device.h"
+
+namespace kelvora::platform {
+
+/// Ends the program as the user asked by typing Ctrl-C.
+[[noreturn]] void end_by_interrupt();
+
+/// The screen, keyboard, mouse, speaker and clock of the PC.
+///
+/// The screen reaches the user whenever the program waits, and about 60 times a second while it
+/// polls. Waiting and polling throw base::program_exit after a hang-up, a signal to end, or the
+/// end of the input.
+class console {
+public:
+    explicit console(console_device& device) : device_(device) {}
+
+    /// Whether a person is there. Without one nothing is drawn and keys come from standard input.
+    bool interactive() const { return device_.describe().interactive; }
+    bool monochrome() const { return device_.describe().monochrome; }
+    bool has_mouse() const { return device_.describe().mouse; }
+
+    text_screen& text() { return text_; }
+    const text_screen& text() const { return text_; }
+
+    /// The picture, or null in a text mode. Setting a mode replaces it.
+    pixel_screen* pixels() { return pixels_ ? &*pixels_ : nullptr; }
+    const pixel_screen* pixels() const { return pixels_ ? &*pixels_ : nullptr; }
+
+    /// Sets a video mode with a blank screen. False, and no change, when there is no such mode.
+    bool set_mode(int mode);
+
+    keycode read_key();
+    /// Like read_key, but gives nothing when F12 has changed the shift flags first.
+    std::optional<keycode> read_key_or_shift();
+    /// The modifier that F12 holds for the next key.
+    modifiers shift_flags() const;
+
+    /// Whether read_key would return at once. Costs no system call in the common case. Input keeps
+    /// its order: a key typed after a click is not waiting until the click has been polled.
+    bool key_waiting() {
+        look_for_input();
+        return !events_.empty() && next_is_key();
+    }
+
+    /// Mouse reports are off at first, so that the user can select text in the terminal.
+    void report_mouse(bool on) { device_.report_mouse(on); }
+    /// The mouse now. Every press and every release is seen by one call, however short it was.
+    mouse_state poll_mouse() {
+        look_for_input();
+        if (!events_.empty()) take_mouse_report();
+        return mouse_;
+    }
+    /// Sleeps until the mouse moves or a button changes. Keys typed meanwhile stay waiting, except
+    /// that Ctrl-C ends the program.
+    mouse_state await_mouse();
+
+    void beep() { device_.ring_bell(); }
+    /// Shows the screen and sleeps.
+    void pause(duration time);
+    /// Shows the screen now.
+    void present();
+
+    /// Lets a child program have the terminal; the next wait takes it back and redraws.
+    void release() { device_.release(); }
+
+private:
+    static constexpr duration frame_time{16};
+
+    void look_for_input() {
+        if (device_.now() >= next_frame_) start_frame();
+    }
+    void start_frame();
+    void wait_for_input();
+    void accept(event arrived);
+    bool next_is_key() const { return std::holds_alternative<key_event>(events_.front()); }
+    void take_mouse_report();
+
+    console_device& device_;
+    text_screen text_;
+    std::optional<pixel_screen> pixels_;
+    std::deque<event> events_;
+    mouse_state mouse_;
+    int f12_presses_ = 0;
+    duration next_frame_{0};
+};
+
+}  // namespace kelvora::platform

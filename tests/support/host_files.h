@@ -1,0 +1,53 @@
+#pragma once
+
+// Real files and real commands, for tests that cannot stay in memory.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvora::test {
+
+/// A file of the checkout: `source_path("assets/klv.msg")`.
+std::filesystem::path source_path(std::string_view name);
+/// A file of the installation under test: `installed_path("klv")`.
+std::filesystem::path installed_path(std::string_view name);
+
+std::string read_file(const std::filesystem::path& path);
+
+/// A new directory, removed with its contents by the destructor.
+class temp_directory {
+public:
+    temp_directory();
+    ~temp_directory();
+    temp_directory(const temp_directory&) = delete;
+    temp_directory& operator=(const temp_directory&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+    /// Also creates the directories that lead to the file.
+    void write(std::string_view name, std::string_view contents) const;
+    /// An executable /bin/sh script with this body.
+    void write_script(std::string_view name, std::string_view body) const;
+    std::string read(std::string_view name) const { return read_file(path_ / name); }
+    /// The names in it, sorted.
+    std::vector<std::string> names() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+struct command_result {
+    /// 128 plus the signal's number for a command that a signal ended.
+    int exit_code = 0;
+    std::string out;
+    std::string err;
+};
+
+/// Runs a command, sought along PATH, in `directory` with no terminal and `input` as its input.
+command_result run_command(const std::vector<std::string>& command,
+                           const std::filesystem::path& directory, std::string_view input = {});
+
+}  // namespace kelvora::test
