@@ -51,3 +51,14 @@ function(kelvora_file name)
     install(DIRECTORY ${KELVORA_BIN_DIR}/ DESTINATION ${KELVORA_INSTALL_DIR}
         USE_SOURCE_PERMISSIONS FILES_MATCHING PATTERN ${name})
 endfunction()
+
+# kelvora_embed(FOLDER NAME)
+# Lets the sources of a folder have the text of assets/NAME as a string literal, by including
+# "assets/NAME.inc".
+function(kelvora_embed folder name)
+    set(asset ${PROJECT_SOURCE_DIR}/assets/${name})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${asset})
+    file(READ ${asset} text)
+    file(CONFIGURE OUTPUT assets/${name}.inc CONTENT "R\"asset(@text@)asset\"\n" @ONLY)
+    target_include_directories(kelvora_${folder} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
