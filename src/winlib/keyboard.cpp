@@ -1,0 +1,109 @@
+#include "winlib/keyboard.h"
+
+namespace kelvora::winlib {
+namespace {
+
+namespace key = platform::key;
+
+constexpr keycode help_key = key::f(1);
+constexpr keycode move_key = key::f(2);
+constexpr platform::duration idle_interval{10};
+
+constexpr box hint_box{24, 0, 24, 78};
+constexpr position hint_start{0, 3};
+constexpr std::string_view move_hint =
+    " Use Arrows to Move Window -- Press End to Change Size -- Return to Quit";
+constexpr std::string_view resize_hint =
+    " Use Arrows to Change Size -- Press End to Move Window -- Return to Quit";
+
+/// The box after an arrow key, if the window can have it; else the box as it was.
+box after_key(box frame, keycode pressed, bool resizing, const window& dragged) {
+    const int down = (pressed == key::down) - (pressed == key::up);
+    const int across = (pressed == key::right) - (pressed == key::left);
+    box next{frame.top, frame.left, frame.bottom + down, frame.right + across};
+    if (!resizing) {
+        next.top += down;
+        next.left += across;
+    }
+    const int edges = 2 * border_width(dragged.flags);
+    const bool fits_buffer =
+        next.rows() - edges <= dragged.bufrows && next.cols() - edges <= dragged.bufcols;
+    return fits_buffer && is_usable_box(next, dragged.flags) ? next : frame;
+}
+
+}  // namespace
+
+keycode keyboard::kbdget() {
+    for (;;) {
+        const keycode pressed = next_key();
+        if (pressed == help_key && hotkeyon_ && help_ && !inhelp_) {
+            run_help();
+        } else if (pressed == move_key && windows_.opencount() > 0 && !moving_) {
+            winmovekeys(windows_.curwin());
+        } else {
+            return pressed;
+        }
+    }
+}
+
+bool keyboard::kbdpush(keycode code) {
+    if (queue_.size() >= queue_size) return false;
+    queue_.push_back(code);
+    return true;
+}
+
+bool keyboard::kbdready() {
+    return !queue_.empty() || console_.key_waiting();
+}
+
+bool keyboard::winmovekeys(window_number w) {
+    const window* dragged = windows_.winrec(w);
+    if (!dragged || !dragged->has(WF_SHOWN) || dragged->has(WF_FIXED)) return false;
+    moving_ = true;
+    windows_.winmove(w, dragframe(*dragged));
+    moving_ = false;
+    return true;
+}
+
+keycode keyboard::next_key() {
+    // Without a user no key is ever waiting, so there is nothing to idle for.
+    while (idle_ && console_.interactive() && !kbdready()) {
+        idle_();
+        console_.pause(idle_interval);
+    }
+    if (queue_.empty()) return console_.read_key();
+    const keycode oldest = queue_.front();
+    queue_.pop_front();
+    return oldest;
+}
+
+void keyboard::run_help() {
+    const window* current = windows_.winrec(windows_.curwin());
+    const position cursor =
+        current ? position{current->currow, current->curcol} : windows_.screen_cursor();
+    inhelp_ = true;
+    help_();
+    inhelp_ = false;
+    windows_.cursorto(cursor);
+}
+
+/// Only an outline follows the keys. Returns where the user left it.
+box keyboard::dragframe(const window& dragged) {
+    box frame = dragged.frame;
+    const auto hint = windows_.winopen(hint_box, {}, WF_SHOWN);
+    if (!hint) return frame;
+
+    for (bool resizing = false;;) {
+        windows_.drawframe(frame, dragged.colours.borderattr);
+        windows_.winputsat(*hint, hint_start, resizing ? resize_hint : move_hint);
+        const keycode pressed = kbdget();
+        windows_.restoreframe(frame);
+        if (pressed == key::enter || pressed == key::escape || pressed == movexkey_) break;
+        if (pressed == key::end) resizing = !resizing;
+        frame = after_key(frame, pressed, resizing, dragged);
+    }
+    windows_.winclose(*hint);
+    return frame;
+}
+
+}  // namespace kelvora::winlib
