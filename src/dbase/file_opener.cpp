@@ -1,0 +1,55 @@
+#include "dbase/file_opener.h"
+
+#include <array>
+
+#include "base/file_name.h"
+
+namespace kelvora::dbase {
+namespace {
+
+using platform::open_mode;
+
+constexpr std::array worksheet_extensions = {".wk1", ".wrk", ".wr1", ".wr2"};
+
+}  // namespace
+
+std::unique_ptr<platform::file> file_opener::openkind(std::string_view name, file_kind kind) const {
+    const std::string in_datadir = base::join_path(datadir_, name);
+    if (kind == file_kind::appended_text || kind == file_kind::written_facts) {
+        return open_output(in_datadir);
+    }
+
+    auto found = open_input(name, kind);
+    if (!found && !datadir_.empty()) found = open_input(in_datadir, kind);
+    if (found && kind == file_kind::appended_database) {
+        return try_open(files_, found->name(), open_mode::update);
+    }
+    return found;
+}
+
+std::unique_ptr<platform::file> file_opener::reopen_for_update(const platform::file& found) const {
+    return files_.open(found.name(), open_mode::update);
+}
+
+std::unique_ptr<platform::file> file_opener::open_output(std::string_view path) const {
+    try {
+        return files_.open(path, open_mode::extend);
+    } catch (const platform::file_error& error) {
+        if (error.code() == platform::dos_error::disk_full) throw;
+        return nullptr;
+    }
+}
+
+std::unique_ptr<platform::file> file_opener::open_input(std::string_view path,
+                                                        file_kind kind) const {
+    auto found = try_open(files_, path, open_mode::read);
+    if (found || kind != file_kind::worksheet) return found;
+
+    const std::string stem(base::without_extension(path));
+    for (const char* extension : worksheet_extensions) {
+        if (auto other = try_open(files_, stem + extension, open_mode::read)) return other;
+    }
+    return nullptr;
+}
+
+}  // namespace kelvora::dbase

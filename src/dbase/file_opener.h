@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/file_system.h"
+
+namespace kelvora::dbase {
+
+/// What a file is wanted for.
+enum class file_kind {
+    appended_text = 1,
+    lines = 2,
+    help_topics = 3,
+    written_facts = 4,
+    read_facts = 5,
+    worksheet = 6,
+    database = 7,
+    appended_database = 12,
+    index = 13,
+    hypertext = 14,
+};
+
+/// Opens the files that a rule base names: as named, and failing that in the data directory.
+class file_opener {
+public:
+    explicit file_opener(platform::file_system& files, std::string datadir = {})
+        : files_(files), datadir_(std::move(datadir)) {}
+
+    /// Null when the file does not open.
+    /// - `appended_text` and `written_facts` go to the data directory whenever there is one. They
+    ///   are created if missing and keep their contents; a disk too full for that is a file_error.
+    /// - `appended_database` is the file that `database` finds, open for writing as well.
+    /// - Every other kind is open for reading only. A worksheet is also sought with the extensions
+    ///   .wk1, .wrk, .wr1 and .wr2.
+    std::unique_ptr<platform::file> openkind(std::string_view name, file_kind kind) const;
+
+    /// A file that `openkind` found, now for writing as well. A file_error if that is refused.
+    std::unique_ptr<platform::file> reopen_for_update(const platform::file& found) const;
+
+    platform::file_system& files() const { return files_; }
+
+private:
+    std::unique_ptr<platform::file> open_output(std::string_view path) const;
+    std::unique_ptr<platform::file> open_input(std::string_view path, file_kind kind) const;
+
+    platform::file_system& files_;
+    std::string datadir_;
+};
+
+}  // namespace kelvora::dbase
