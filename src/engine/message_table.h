@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ascii.h"
+#include "base/format.h"
+#include "engine/message_lines.h"
+#include "platform/file_system.h"
+
+namespace kelvora::engine {
+
+/// The line `count` lines further down.
+constexpr msg operator+(msg line, int count) {
+    return static_cast<msg>(static_cast<int>(line) + count);
+}
+
+/// Nearly every text that klv shows or recognises, the words of the rule language included.
+class message_table {
+public:
+    static constexpr std::string_view file_name = "klv.msg";
+
+    /// From the text of a message file. A line of three or more characters can end in '*' for a
+    /// carriage return or '$' for a line feed, and from line 142 on '!' stands for a blank. A line
+    /// of 80 characters or more counts as several. Lines that are missing are empty.
+    explicit message_table(std::string_view text);
+
+    const std::string& operator[](msg line) const {
+        return lines_[static_cast<std::size_t>(line) - 1];
+    }
+
+    /// Whether `text` is the word on that line, without regard to case.
+    bool is(std::string_view text, msg line) const {
+        return base::nocase_equal(text, (*this)[line]);
+    }
+
+    template <typename... Arguments>
+    std::string format(msg line, const Arguments&... arguments) const {
+        return base::format((*this)[line], arguments...);
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+/// Reads the message file of the current directory, or else the installation's. A
+/// base::fatal_error if there is neither.
+message_table loadmsgs(platform::file_system& files);
+
+}  // namespace kelvora::engine
