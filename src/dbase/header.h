@@ -1,0 +1,47 @@
+#pragma once
+
+// The header of a dBASE II or III file.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace kelvora::dbase {
+
+struct field {
+    std::string name;
+    char type = 'C';
+    /// Where it starts in a record, the flag byte not counted.
+    std::size_t offset = 0;
+    std::size_t length = 0;
+
+    bool is_numeric() const { return type == 'N'; }
+    std::string_view bytes_in(std::string_view record) const {
+        return record.substr(offset, length);
+    }
+};
+
+struct header {
+    std::vector<field> fields;
+    /// The sum of the field lengths. In the file a flag byte stands before each record.
+    std::size_t reclen = 0;
+    /// Where the first record starts.
+    std::uint64_t datastart = 0;
+    /// Deleted records included. The file may hold fewer.
+    std::uint32_t reccount = 0;
+
+    /// Where the file keeps `reccount`, and in how many bytes.
+    std::size_t count_offset = 0;
+    std::size_t count_size = 0;
+    /// False when the file states a longer record than its fields add up to.
+    bool fields_fill_record = true;
+};
+
+/// Throws a fatal error that names the file when it is not of a known version.
+header dbreadhdr(platform::file& source);
+
+}  // namespace kelvora::dbase
