@@ -92,7 +92,7 @@ enum class msg {
     db_or_after_failure = 95,
     db_or_after_success = 96,
     db_or_skipped = 97,
-    append_not_opened = 100,
+    append_not_opened = 100,     ///< file name
     pick_help = 104,             ///< four arrow characters
     index_field_untested = 107,  ///< key field, index file
     index_needs_equals = 108,
