@@ -69,14 +69,12 @@ public:
     void release() { device_.release(); }
 
 private:
-    static constexpr duration frame_time{16};
-
     void look_for_input() {
         if (device_.now() >= next_frame_) start_frame();
     }
     void start_frame();
     void wait_for_input();
-    void accept(event arrived);
+    void accept(const event& arrived);
     bool next_is_key() const { return std::holds_alternative<key_event>(events_.front()); }
     void take_mouse_report();
 

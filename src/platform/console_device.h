@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "base/errors.h"
 #include "platform/events.h"
 #include "platform/pixel_screen.h"
 #include "platform/text_screen.h"
@@ -10,6 +11,13 @@
 namespace kelvora::platform {
 
 using duration = std::chrono::milliseconds;
+
+inline constexpr duration frame_time{16};
+
+/// Ends a program that needs a key when its input is over.
+[[noreturn]] inline void end_by_lack_of_input() {
+    throw base::program_exit{1, "the input ended while a key was awaited"};
+}
 
 /// What a console stands on: a terminal, a script in memory, or standard input alone.
 /// Operations that take input throw base::program_exit once no more can come.

@@ -25,6 +25,11 @@ struct mouse_state {
     bool operator==(const mouse_state&) const = default;
 };
 
-using event = std::variant<key_event, mouse_state>;
+/// What was shown is lost or no longer fits, and must be presented again.
+struct redraw_request {
+    bool operator==(const redraw_request&) const = default;
+};
+
+using event = std::variant<key_event, mouse_state, redraw_request>;
 
 }  // namespace kelvora::platform

@@ -54,7 +54,7 @@ public:
     bool used() const { return used_; }
 
 private:
-    std::span<cell> run_from(position where, int count);
+    std::span<cell> run_from(position where, std::size_t count);
 
     std::array<cell, screen_rows * screen_cols> cells_{};
     position cursor_;

@@ -15,8 +15,6 @@ class memory_file_system final : public file_system {
 public:
     enum class operation { open, read, write, truncate, sync, permissions, remove, rename, list };
 
-    memory_file_system();
-
     /// Creates or replaces a file, and the directories that lead to it.
     void put(std::string_view name, std::string_view contents);
     /// The contents of a file; nothing if there is none.
@@ -33,7 +31,7 @@ public:
     void remove(std::string_view name) override;
     void rename(std::string_view from, std::string_view to) override;
     std::vector<std::string> list(std::string_view pattern) override;
-    std::string current_directory() override { return current_; }
+    std::string current_directory() override { return current_.empty() ? "/" : current_; }
     void change_directory(std::string_view name) override;
     std::string installation() override { return "/kelvora"; }
 
@@ -45,12 +43,14 @@ private:
     class open_file;
 
     std::string absolute(std::string_view name) const;
+    std::string spelling_of(const std::string& path) const;
+    std::set<std::string> entries_of(const std::string& directory) const;
     std::string locate(std::string_view name) const;
     void check(operation what, const std::string& path, std::string_view name) const;
 
     std::map<std::string, std::shared_ptr<node>> files_;
-    std::set<std::string> directories_;
     std::string current_ = "/work";
+    std::set<std::string> directories_{"", current_, "/kelvora"};
 };
 
 }  // namespace kelvora::platform

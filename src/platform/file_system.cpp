@@ -1,0 +1,147 @@
+#include "platform/file_system.h"
+
+#include <algorithm>
+
+#include "base/file_name.h"
+
+namespace kelvora::platform {
+namespace {
+
+std::string_view describe(dos_error code) {
+    switch (code) {
+    case dos_error::file_not_found: return "there is no such file";
+    case dos_error::path_not_found: return "there is no such directory";
+    case dos_error::too_many_open_files: return "too many files are open";
+    case dos_error::access_denied: return "access is denied";
+    case dos_error::bad_handle: return "the file is not open for that";
+    case dos_error::out_of_memory: return "there is not enough memory";
+    case dos_error::invalid_format: return "this is not a program";
+    case dos_error::not_same_device: return "it cannot move to another disk";
+    case dos_error::write_protect: return "the disk is write-protected";
+    case dos_error::not_ready: return "the drive is not ready";
+    case dos_error::seek_error: return "the position is out of reach";
+    case dos_error::write_fault: return "writing failed";
+    case dos_error::read_fault: return "reading failed";
+    case dos_error::disk_full: return "the disk is full";
+    case dos_error::file_exists: return "the file exists already";
+    case dos_error::general_failure: break;
+    }
+    return "the device failed";
+}
+
+std::unique_ptr<file> create_beside(file_system& files, const std::string& name) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return files.open(name + ".new" + std::to_string(attempt), open_mode::create_new);
+        } catch (const file_error& error) {
+            if (error.code() != dos_error::file_exists) throw;
+        }
+    }
+}
+
+/// Removes a file that is being written, unless it got finished.
+class unfinished_file {
+public:
+    unfinished_file(file_system& files, std::string name) : files_(files), name_(std::move(name)) {}
+    unfinished_file(const unfinished_file&) = delete;
+    unfinished_file& operator=(const unfinished_file&) = delete;
+
+    ~unfinished_file() {
+        try {
+            if (!finished_) files_.remove(name_);
+        } catch (const file_error&) {
+            // The failure that brought us here is the one to report.
+        }
+    }
+
+    void finish() { finished_ = true; }
+
+private:
+    file_system& files_;
+    std::string name_;
+    bool finished_ = false;
+};
+
+void write_new(file_system& files, std::string_view name, std::string_view contents) {
+    const auto target = files.open(name, open_mode::create);
+    unfinished_file guard(files, target->name());
+    target->write_at(0, contents);
+    guard.finish();
+}
+
+void write_over(file_system& files, const std::string& name, std::string_view contents) {
+    const auto successor = create_beside(files, name);
+    unfinished_file guard(files, successor->name());
+    successor->copy_permissions_from(name);
+    successor->write_at(0, contents);
+    successor->sync();
+    files.rename(successor->name(), name);
+    guard.finish();
+}
+
+}  // namespace
+
+file_error::file_error(dos_error code, std::string_view name)
+    : fatal_error(std::string(name).append(": ").append(describe(code))),
+      code_(code),
+      name_(name) {}
+
+std::unique_ptr<file> try_open(file_system& files, std::string_view name, open_mode mode) {
+    try {
+        return files.open(name, mode);
+    } catch (const file_error&) {
+        return nullptr;
+    }
+}
+
+bool is_readable(file_system& files, std::string_view name) {
+    return files.status(name) && try_open(files, name, open_mode::read);
+}
+
+std::optional<std::string> find_system_file(file_system& files, std::string_view name) {
+    if (is_readable(files, name)) return std::string(name);
+    std::string installed = base::join_path(files.installation(), name);
+    if (is_readable(files, installed)) return installed;
+    return std::nullopt;
+}
+
+std::string read_bytes(file& source, std::uint64_t offset, std::size_t count) {
+    // The count may come from a damaged header, so memory is taken only as the bytes arrive.
+    constexpr std::size_t chunk = std::size_t{64} * 1024;
+    std::string bytes;
+    while (bytes.size() < count) {
+        const std::size_t held = bytes.size();
+        const std::size_t wanted = std::min(chunk, count - held);
+        bytes.resize(held + wanted);
+        const std::size_t got = source.read_at(offset + held, std::span(bytes).subspan(held));
+        bytes.resize(held + got);
+        if (got < wanted) break;
+    }
+    return bytes;
+}
+
+std::string read_all(file& source) {
+    std::string bytes(source.size(), '\0');
+    bytes.resize(source.read_at(0, bytes));
+    if (bytes.empty()) bytes = read_bytes(source, 0, std::string::npos);  // A pipe has no size.
+    return bytes;
+}
+
+void replace_file(file_system& files, std::string_view name, std::string_view contents) {
+    const auto old = files.status(name);
+    try {
+        if (!old) {
+            write_new(files, name, contents);
+        } else if (old->is_directory || !old->is_writable) {
+            throw file_error(dos_error::access_denied, name);
+        } else if (old->is_device) {
+            files.open(name, open_mode::extend)->write_at(0, contents);
+        } else {
+            write_over(files, old->real_name, contents);
+        }
+    } catch (const file_error& error) {
+        throw file_error(error.code(), name);
+    }
+}
+
+}  // namespace kelvora::platform
