@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvora::platform {
+
+/// The host's name for a file name. A name that exists as written is itself. In any other, '\'
+/// separates, "X:" is the folder in KLV_DRIVE_X ("C:" the host's own tree while that is unset),
+/// and each component that does not exist is matched without regard to case.
+/// A drive that is not set up is a file_error.
+std::string host_path(std::string_view name);
+
+/// The directory that holds a host path: "." for a bare name.
+std::string host_parent(const std::string& path);
+
+/// The names in a host directory, sorted, without "." and "..". None if it cannot be read.
+std::vector<std::string> host_entries(const std::string& directory);
+
+}  // namespace kelvora::platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/console_device.h"
+
+namespace kelvora::platform {
+
+/// The mouse as a terminal reports it: by cell, counted from 0.
+struct terminal_mouse {
+    position where;
+    bool pressed = false;
+
+    bool operator==(const terminal_mouse&) const = default;
+};
+
+using terminal_input = std::variant<key_event, terminal_mouse>;
+
+/// Turns the bytes that a terminal sends into keys and mouse reports. Sequences may arrive in any
+/// pieces; unknown and broken ones are dropped whole, so that they never type anything.
+class input_decoder {
+public:
+    /// `erase_character` is what the terminal's Backspace key sends.
+    explicit input_decoder(char erase_character = '\x7F') : erase_character_(erase_character) {}
+
+    void feed(std::string_view bytes);
+    /// Nothing once the bytes are used up, or what is left is the mere beginning of a sequence.
+    std::optional<terminal_input> next();
+
+    /// How long to wait for the rest of such a beginning; nothing when there is none.
+    std::optional<duration> patience() const;
+    /// Takes the beginning as all there is: a lone escape character is the Esc key.
+    std::optional<terminal_input> give_up();
+
+private:
+    std::string_view unread() const { return std::string_view(bytes_).substr(used_); }
+
+    char erase_character_;
+    std::string bytes_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace kelvora::platform

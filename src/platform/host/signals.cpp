@@ -1,0 +1,55 @@
+#include "platform/host/signals.h"
+
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "base/ascii.h"
+#include "base/errors.h"
+
+namespace kelvora::platform {
+
+sigset_t signal_set(std::initializer_list<int> signals) {
+    sigset_t set;
+    ::sigemptyset(&set);
+    for (const int number : signals) ::sigaddset(&set, number);
+    return set;
+}
+
+kept_signal_actions::kept_signal_actions(std::initializer_list<int> signals) {
+    for (const int number : signals) {
+        struct sigaction action {};
+        ::sigaction(number, nullptr, &action);
+        actions_.emplace_back(number, action);
+    }
+}
+
+kept_signal_actions::~kept_signal_actions() {
+    for (const auto& [number, action] : actions_) ::sigaction(number, &action, nullptr);
+}
+
+signal_queue::signal_queue() {
+    const sigset_t queued = signal_set({SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2,
+                                        SIGXCPU, SIGWINCH, SIGTSTP, SIGCONT});
+    fd_ = descriptor(::signalfd(-1, &queued, SFD_NONBLOCK | SFD_CLOEXEC));
+    if (!fd_) throw file_error(to_dos_error(errno), "the terminal");
+    ::sigprocmask(SIG_BLOCK, &queued, &mask_before_);
+}
+
+signal_queue::~signal_queue() {
+    ::sigprocmask(SIG_SETMASK, &mask_before_, nullptr);
+}
+
+std::optional<int> signal_queue::take() {
+    signalfd_siginfo about{};
+    if (::read(fd_.get(), &about, sizeof about) != sizeof about) return std::nullopt;
+    return static_cast<int>(about.ssi_signo);
+}
+
+void end_by_signal(int number) {
+    constexpr int signal_exit_base = 128;
+    throw base::program_exit{signal_exit_base + number, base::to_lower(::strsignal(number))};
+}
+
+}  // namespace kelvora::platform
