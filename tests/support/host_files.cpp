@@ -1,0 +1,79 @@
+#include "support/host_files.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "support/child_process.h"
+
+namespace kelvora::test {
+
+namespace fs = std::filesystem;
+
+fs::path source_path(std::string_view name) {
+    return fs::path(KELVORA_SOURCE_DIR) / name;
+}
+
+fs::path installed_path(std::string_view name) {
+    return fs::path(KELVORA_BIN_DIR) / name;
+}
+
+std::string read_file(const fs::path& path) {
+    const std::ifstream stream(path, std::ios::binary);
+    if (!stream) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+temp_directory::temp_directory() {
+    std::string pattern = fs::temp_directory_path() / "kelvora-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+    path_ = fs::canonical(pattern);
+}
+
+temp_directory::~temp_directory() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void temp_directory::write(std::string_view name, std::string_view contents) const {
+    fs::create_directories((path_ / name).parent_path());
+    std::ofstream(path_ / name, std::ios::binary) << contents;
+}
+
+void temp_directory::write_script(std::string_view name, std::string_view body) const {
+    write(name, "#!/bin/sh\n" + std::string(body) + '\n');
+    fs::permissions(path_ / name, fs::perms::owner_all);
+}
+
+std::vector<std::string> temp_directory::names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+command_result run_command(const std::vector<std::string>& command, const fs::path& directory,
+                           std::string_view input) {
+    const temp_directory streams;
+    streams.write("0", input);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            const fs::path file = streams / std::to_string(fd);
+            ::dup2(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600), fd);
+        }
+        become(command, directory);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {exit_code_of(status), streams.read("1"), streams.read("2")};
+}
+
+}  // namespace kelvora::test
