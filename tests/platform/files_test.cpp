@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "platform/host/host_file_system.h"
+#include "platform/memory/memory_file_system.h"
+#include "platform/printer.h"
+#include "platform/text_stream.h"
+#include "support/host_files.h"
+
+namespace kelvora::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using operation = memory_file_system::operation;
+
+std::optional<dos_error> error_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const file_error& error) {
+        return error.code();
+    }
+    return std::nullopt;
+}
+
+class HostFiles : public testing::Test {
+protected:
+    HostFiles() { files.change_directory(directory.path().string()); }
+    ~HostFiles() override { fs::current_path(before_); }
+
+    std::string contents(std::string_view name) {
+        return read_all(*files.open(name, open_mode::read));
+    }
+
+    const fs::path before_ = fs::current_path();
+    test::temp_directory directory;
+    host_file_system files;
+};
+
+TEST_F(HostFiles, NamesMatchWithoutCaseUnlessTheyExistAsWritten) {
+    directory.write("Data/Parts.DBF", "mixed");
+    directory.write("Data/parts.dbf", "lower");
+    directory.write("a:b\\c", "odd");
+    EXPECT_EQ(contents("DATA\\Parts.DBF"), "mixed");
+    EXPECT_EQ(contents("data/parts.dbf"), "lower");
+    EXPECT_EQ(contents("a:b\\c"), "odd");
+    EXPECT_EQ(contents("c:" + (directory / "DATA/parts.dbf").string()), "lower");
+    EXPECT_THAT(files.list("DATA\\*.dbf"), ElementsAre("Parts.DBF", "parts.dbf"));
+
+    ::setenv("KLV_DRIVE_Q", (directory / "Data").c_str(), 1);
+    EXPECT_EQ(contents("q:\\parts.dbf"), "lower");
+    EXPECT_THAT(files.list("q:*.*"), ElementsAre("Parts.DBF", "parts.dbf"));
+    ::unsetenv("KLV_DRIVE_Q");
+}
+
+TEST_F(HostFiles, FailAsTheMemoryFilesDo) {
+    directory.write("folder/file", "");
+    memory_file_system memory;
+    memory.put("folder/file", "");
+    for (file_system* system : std::initializer_list<file_system*>{&files, &memory}) {
+        const auto opening = [&](std::string_view name, open_mode mode) {
+            return error_of([&] { system->open(name, mode); });
+        };
+        EXPECT_EQ(opening("missing", open_mode::update), dos_error::file_not_found);
+        EXPECT_EQ(opening("missing/file", open_mode::create), dos_error::path_not_found);
+        EXPECT_EQ(opening("folder", open_mode::read), dos_error::access_denied);
+        EXPECT_EQ(opening("FOLDER/FILE", open_mode::create_new), dos_error::file_exists);
+        EXPECT_EQ(opening("q:file", open_mode::read), dos_error::not_ready);
+        EXPECT_EQ(opening({"folder/file\0x", 13}, open_mode::read), dos_error::file_not_found);
+        EXPECT_EQ(error_of([&] { system->list("missing/*.*"); }), dos_error::path_not_found);
+
+        const auto scratch = system->open("pages", open_mode::scratch);
+        EXPECT_THAT(system->list("*.*"), ElementsAre("folder"));
+    }
+}
+
+TEST_F(HostFiles, ReplacingKeepsPermissionsAndLinks) {
+    directory.write("real", "old");
+    fs::permissions(directory / "real", fs::perms(0640));
+    fs::create_symlink("real", directory / "link");
+    replace_file(files, "link", "new");
+    EXPECT_TRUE(fs::is_symlink(directory / "link"));
+    EXPECT_EQ(directory.read("real"), "new");
+    EXPECT_EQ(fs::status(directory / "real").permissions(), fs::perms(0640));
+    EXPECT_THAT(directory.names(), ElementsAre("link", "real"));
+    EXPECT_EQ(error_of([&] { replace_file(files, "/dev/full", "x"); }), dos_error::disk_full);
+}
+
+TEST(ReplaceFile, LeavesTheOldFileWhicheverOperationFails) {
+    for (const operation failing : {operation::open, operation::permissions, operation::write,
+                                    operation::sync, operation::rename}) {
+        memory_file_system files;
+        files.put("facts", "old");
+        files.fault = [&](operation what, const std::string&) {
+            return what == failing ? std::optional(dos_error::disk_full) : std::nullopt;
+        };
+        EXPECT_THAT([&] { replace_file(files, "facts", "new"); },
+                    testing::ThrowsMessage<file_error>("facts: the disk is full"));
+        EXPECT_EQ(files.get("facts"), "old");
+        EXPECT_THAT(files.list("*"), ElementsAre("facts"));
+    }
+}
+
+TEST(TextFiles, ReadEitherLineEndAcrossBuffersUpToAFinalEndMark) {
+    const std::string long_line(16 * 1024 - 1, 'x');
+    memory_file_system files;
+    files.put("text", long_line + "\r\nab\x1A\rcd\nlast\x1A");
+    EXPECT_EQ(read_text(*files.open("text", open_mode::read)), long_line + "\nab\x1A\rcd\nlast");
+
+    text_reader reader(files.open("text", open_mode::read));
+    EXPECT_EQ(reader.read_line(), long_line + '\n');
+    EXPECT_EQ(reader.tell(), long_line.size() + 2);
+    EXPECT_EQ(reader.read_line(4), "ab\x1A\r");
+    EXPECT_EQ(reader.read_line(), "cd\n");
+    EXPECT_EQ(reader.read_line(), "last");
+    EXPECT_EQ(reader.read_line(), std::nullopt);
+    reader.seek(0);
+    EXPECT_EQ(reader.get(), 'x');
+}
+
+TEST(TextFiles, AppendInFrontOfTheEndMarkAndTakeAFailedWriteBack) {
+    memory_file_system files;
+    files.put("log", "one\r\n\x1A");
+    text_writer writer(files.open("log", open_mode::extend));
+    writer.write("two\n");
+    files.fault = [](operation what, const std::string&) {
+        return what == operation::write ? std::optional(dos_error::disk_full) : std::nullopt;
+    };
+    EXPECT_THROW(writer.write("three\n"), file_error);
+    EXPECT_EQ(files.get("log"), "one\r\ntwo\r\n");
+}
+
+TEST(Printer, IsNotReadyUntilItsFileCanBeWritten) {
+    memory_file_system files;
+    printer lpt1(files, "spool/out");
+    EXPECT_FALSE(lpt1.print("lost"));
+    files.put("spool/out", "a");
+    EXPECT_TRUE(lpt1.print("b\n"));
+    EXPECT_EQ(files.get("spool/out"), "ab\n");
+}
+
+}  // namespace
+}  // namespace kelvora::platform
