@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "support/host_files.h"
+#include "support/terminal_session.h"
+
+namespace kelvora::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view index_screen = "I N S T R U C T I O N S";
+
+TEST(Help, TheLauncherOpensATopicThatLeadsToOthersAndBack) {
+    const temp_directory directory;
+    terminal_session terminal({installed_path("helpstart"), "dbget"}, directory.path());
+    ASSERT_TRUE(terminal.shows("DBGET conditions, file, field"));
+    terminal.type("<Right><Enter>");
+    ASSERT_TRUE(terminal.shows("DBCLOSE file"));
+    terminal.type("<Enter>");
+    ASSERT_TRUE(terminal.shows("DBGET conditions, file, field"));
+    terminal.type("p<Esc>");
+    ASSERT_TRUE(terminal.shows(index_screen));
+    terminal.type("<Esc>");
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+    EXPECT_TRUE(terminal.is_restored());
+    EXPECT_THAT(directory.read("klv.prn"), HasSubstr("Page - 1 of Kelvora Help for DBGET"));
+}
+
+TEST(Help, ALauncherWithoutAViewerAsksForDriveB) {
+    const temp_directory directory;
+    std::filesystem::copy(installed_path("helpstart"), directory / "helpstart");
+    terminal_session terminal({directory / "helpstart"}, directory.path(),
+                              {.environment = {"KLV_DRIVE_B=" + installed_path("").string()}});
+    ASSERT_TRUE(terminal.shows("Insert 'Sample Files' Disk in Drive B"));
+    terminal.type("<Enter>");
+    ASSERT_TRUE(terminal.shows(index_screen));
+    terminal.type("<Esc>");
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Help, TheEditorsHelpProgramSaysHowToSaveAndEndsAtOneEsc) {
+    const temp_directory directory;
+    terminal_session terminal({installed_path("RIRO.EXE"), "EDIT_MENU"}, directory.path(),
+                              {.rows = 23});
+    ASSERT_TRUE(terminal.shows("F12 F12 F12 F6"));
+    ASSERT_TRUE(terminal.shows("Esc-Topics"));
+    terminal.type("<Esc>");
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+}
+
+TEST(Help, AMissingHelpFileLeavesOneLineAndAFailure) {
+    const temp_directory directory;
+    const command_result result =
+        run_command({installed_path("klvhelp"), "Z", "", "absent"}, directory.path());
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_THAT(result.err, testing::StartsWith("klvhelp: absent.CHP: "));
+}
+
+}  // namespace
+}  // namespace kelvora::test
