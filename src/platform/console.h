@@ -42,13 +42,20 @@ public:
 
     /// Whether read_key would return at once. Costs no system call in the common case. Input keeps
     /// its order: a key typed after a click is not waiting until the click has been polled.
-    bool key_waiting() {
+    bool key_waiting() { return input_waiting() && next_is_key(); }
+
+    /// Whether a key or a mouse report is waiting: one test for the price of either.
+    bool input_waiting() {
         look_for_input();
-        return !events_.empty() && next_is_key();
+        return !events_.empty();
     }
 
-    /// Mouse reports are off at first, so that the user can select text in the terminal.
-    void report_mouse(bool on) { device_.report_mouse(on); }
+    /// Mouse reports are off at first, so that the user can select text in the terminal. Turning
+    /// them off lets go of the button, whose release would never be heard.
+    void report_mouse(bool on) {
+        device_.report_mouse(on);
+        if (!on) mouse_.pressed = false;
+    }
     /// The mouse now. Every press and every release is seen by one call, however short it was.
     mouse_state poll_mouse() {
         look_for_input();
