@@ -30,6 +30,12 @@ struct rect {
                 std::min(bottom, other.bottom)};
     }
     constexpr bool overlaps(const rect& other) const { return !clipped_to(other).empty(); }
+    constexpr rect grown_by(int margin) const {
+        return {left - margin, top - margin, right + margin, bottom + margin};
+    }
+    constexpr rect moved_by(point shift) const {
+        return {left + shift.x, top + shift.y, right + shift.x, bottom + shift.y};
+    }
 
     bool operator==(const rect&) const = default;
 };
