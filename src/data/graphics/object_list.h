@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/graphics/dispobj.h"
+#include "data/graphics/graphics_screen.h"
+#include "dbase/slot_table.h"
+#include "winlib/keyboard.h"
+
+namespace kelvora::data {
+
+/// The display objects of a rule base: makes them, draws them, and passes on clicks and Tab.
+class object_list final : public engine::display_objects {
+public:
+    /// All of these must outlive the list.
+    struct collaborators {
+        graphics_screen& screen;
+        platform::console& console;
+        winlib::keyboard& keys;
+        const shell_services& shell;
+        engine::inference& inference;
+        engine::variable_store& variables;
+        const dbase::file_opener& opener;
+        dbase::slot_table& databases;
+    };
+
+    explicit object_list(const collaborators& with) : with_(with) {}
+
+    void dropobjs() override { dispobjs_.clear(); }
+    void makeobj(engine::variable& bound, engine::object_type type,
+                 const engine::object_operands& operands) override;
+    void makedbform(std::string_view name, int column, int row,
+                    const std::optional<std::string>& colour) override;
+    void drawobjs(engine::variable& bound, std::string_view value) override;
+    void eraseobjs(engine::variable& bound) override;
+    void pollobjs() override;
+
+    /// Before a consultation or an edit: erases every object, and no form field is current.
+    void eraseobjs();
+
+private:
+    std::unique_ptr<dispobj> make(const declaration& declared) const;
+    void take_key();
+    void tab_to(int number);
+    void clickobj(const mouse_state& press);
+    std::vector<dispobj*> objects_under(const mouse_state& press) const;
+
+    collaborators with_;
+    /// Oldest first. Drawing, clicking and Tab all begin with the newest.
+    std::vector<std::unique_ptr<dispobj>> dispobjs_;
+    /// Counted from 1; 0 before the first Tab.
+    int curfield_ = 0;
+};
+
+}  // namespace kelvora::data
