@@ -1,0 +1,198 @@
+#include "dbase/dbslot.h"
+
+#include <gmock/gmock.h>
+
+#include "base/bytes.h"
+#include "platform/memory/memory_file_system.h"
+#include "support/data_fixtures.h"
+
+namespace kelvora::dbase {
+namespace {
+
+using namespace std::string_literals;
+using test::dbf_file;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+using operation = platform::memory_file_system::operation;
+
+const std::vector<test::dbf_field> stock_fields{{"NAME", 'C', 5}, {"PRICE", 'N', 5}};
+
+std::string stock(const std::vector<std::string>& records, int version = 3) {
+    return dbf_file(stock_fields, records, version);
+}
+
+auto is_refused(const std::string& reason) {
+    return ThrowsMessage<base::fatal_error>(AllOf(HasSubstr("stock.dbf"), HasSubstr(reason)));
+}
+
+class Dbslot : public testing::Test {
+protected:
+    dbslot open(const std::string& bytes) {
+        files.put("stock.dbf", bytes);
+        return {"stock.dbf", files.open("stock.dbf", platform::open_mode::update)};
+    }
+
+    /// Each live record after its number.
+    std::vector<std::string> records_of(const std::string& bytes) {
+        dbslot file = open(bytes);
+        std::vector<std::string> records;
+        while (const auto record = file.dbnextrec()) {
+            records.push_back(std::to_string(file.recno()) + ':' + std::string(*record));
+        }
+        return records;
+    }
+
+    std::string stored() const { return *files.get("stock.dbf"); }
+
+    platform::memory_file_system files;
+    file_opener opener{files};
+};
+
+TEST_F(Dbslot, ReadsRewritesAndAppendsInEveryVersion) {
+    for (const int version : {1, 2, 3, 9}) {
+        SCOPED_TRACE(version);
+        const std::string bytes = stock({" oak     12", "*elm      7", " ash    3.5"}, version);
+        EXPECT_THAT(records_of(bytes), ElementsAre("1:oak     12", "3:ash    3.5"));
+
+        dbslot file = open(bytes);
+        file.rewrite(opener, 3, {std::nullopt, "4"});
+        file.append({"yew", std::nullopt});
+        EXPECT_EQ(stored(), stock({" oak     12", "*elm      7", " ash      4", " yew"}, version));
+    }
+}
+
+TEST_F(Dbslot, ReadsOnlyWholeRecordsThatTheHeaderCounts) {
+    const std::string bytes = stock({" oak     12", " ash    3.5"});
+    EXPECT_THAT(records_of(bytes.substr(0, bytes.size() - 2)), ElementsAre("1:oak     12"));
+    EXPECT_THAT(records_of(bytes.substr(0, 50)), IsEmpty());
+    EXPECT_THAT(records_of(stock({" oak     12"}) + "uncounted leftovers"),
+                ElementsAre("1:oak     12"));
+}
+
+TEST_F(Dbslot, DescriptorsEndAtTheHeaderLengthWhateverTheTerminator) {
+    std::string bytes = stock({" oak     12", " ash      1", " elm      2", " yew      3"});
+    bytes[bytes.find('\r')] = '\n';
+    EXPECT_EQ(open(bytes).fields().size(), 2U);
+    EXPECT_EQ(records_of(bytes).size(), 4U);
+}
+
+TEST_F(Dbslot, TakesManyFieldsAndRecordsLongerThanItsBuffer) {
+    const std::vector<test::dbf_field> fields(300, {"WIDE", 'C', 250});
+    const std::string record = std::string(300 * 250 - 1, 'x') + 'y';
+    EXPECT_THAT(records_of(dbf_file(fields, {' ' + record, "*", ' ' + record})),
+                ElementsAre("1:" + record, "3:" + record));
+}
+
+TEST_F(Dbslot, RefusesWhatIsNoDbaseFile) {
+    EXPECT_THAT([&] { open("name,price\n"); }, is_refused("not a dBASE"));
+    EXPECT_THAT([&] { open(""); }, is_refused("not a dBASE"));
+    EXPECT_THAT([&] { open("\3"); }, is_refused("header"));
+    EXPECT_THAT([&] { open(stock({}).replace(8, 1, "\4")); }, is_refused("header"));
+}
+
+TEST_F(Dbslot, CountsPastSixteenBitsOnlyWhereTheHeaderCan) {
+    std::vector<std::string> records(65535, " oak");
+    const std::string full = stock(records, 2);
+    EXPECT_THAT([&] { open(full).append({"yew", "1"}); }, is_refused("full"));
+    EXPECT_TRUE(stored() == full);
+
+    open(stock(records)).append({"yew", "1"});
+    EXPECT_EQ(base::load_le<std::uint32_t>(stored(), 4), 65536U);
+    EXPECT_EQ(records_of(stored()).back(), "65536:yew      1");
+}
+
+TEST_F(Dbslot, FitsTextsToTheirFields) {
+    const struct {
+        const char* name;
+        const char* price;
+        const char* record;
+    } cases[] = {
+        {"ABCDEFG", "3.5", " ABCDE  3.5"},    {"", "12345", "      12345"},
+        {" a", "3.141593", "  a   3.141"},    {"a", "12345.67", " a    12345"},
+        {"a", "-1234.500000", " a    -1234"}, {"a", "    3.14", " a     3.14"},
+        {"a", "unknown", " a    unkno"},
+    };
+    for (const auto& [name, price, record] : cases) {
+        open(stock({" oak     12"})).rewrite(opener, 1, {name, price});
+        EXPECT_EQ(stored(), stock({record})) << price;
+    }
+}
+
+TEST_F(Dbslot, RefusesANumberThatWouldLoseMoreThanDecimals) {
+    const std::string bytes = stock({" oak     12"});
+    for (const char* price : {"123456", "-12345", "123456.7", "1.5e10"}) {
+        EXPECT_THAT(
+            [&] {
+                open(bytes).rewrite(opener, 1, {"elm", price});
+            },
+            is_refused("PRICE"))
+            << price;
+        EXPECT_EQ(stored(), bytes);
+        EXPECT_THAT([&] { open(bytes).append({"elm", price}); }, is_refused("PRICE")) << price;
+        EXPECT_EQ(stored(), bytes);
+    }
+}
+
+TEST_F(Dbslot, DoesNotWriteWhereItWouldMakeUpOrOverwriteRecords) {
+    const std::string bytes = stock({" oak     12", " ash    3.5"});
+    const std::string cut_short = bytes.substr(0, bytes.size() - 5);
+    EXPECT_THAT([&] { open(cut_short).append({"elm", "1"}); }, is_refused("fewer records"));
+    EXPECT_THAT(
+        [&] {
+            open(cut_short).rewrite(opener, 2, {"elm", "1"});
+        },
+        is_refused("no longer there"));
+    EXPECT_EQ(stored(), cut_short);
+
+    const std::string longer_records = std::string(bytes).replace(10, 1, "\x0C");
+    EXPECT_THAT([&] { open(longer_records).append({"elm", "1"}); }, is_refused("longer"));
+    EXPECT_EQ(stored(), longer_records);
+
+    dbslot replaced = open(bytes);
+    files.put("packed.dbf", stock({" ash    3.5"}));
+    files.rename("packed.dbf", "stock.dbf");
+    EXPECT_THAT([&] { replaced.rewrite(opener, 1, {"elm", "1"}); }, is_refused("another file"));
+}
+
+TEST_F(Dbslot, AFailedWriteLeavesTheFileAsItWas) {
+    const std::string bytes = stock({" oak     12"});
+    const struct {
+        bool append;
+        int good_writes;
+    } cases[] = {{false, 0}, {true, 0}, {true, 1}};
+    for (const auto& next : cases) {
+        files.fault = nullptr;
+        dbslot file = open(bytes);
+        files.fault = [writes = 0, next](operation what, const std::string&) mutable {
+            const bool fails = what == operation::write && writes++ == next.good_writes;
+            return fails ? std::optional(platform::dos_error::disk_full) : std::nullopt;
+        };
+        const field_texts texts{"elm", "7"};
+        EXPECT_THAT([&] { next.append ? file.append(texts) : file.rewrite(opener, 1, texts); },
+                    is_refused("full"));
+        EXPECT_EQ(stored(), bytes);
+    }
+}
+
+TEST_F(Dbslot, ReadsInLargePieces) {
+    int reads = 0;
+    files.fault = [&](operation what, const std::string&) {
+        reads += what == operation::read ? 1 : 0;
+        return std::nullopt;
+    };
+    EXPECT_EQ(records_of(stock(std::vector<std::string>(50000, " oak"))).size(), 50000U);
+    EXPECT_LT(reads, 20);
+}
+
+TEST(Trimfield, LeavesTheTextOrOneBlank) {
+    EXPECT_EQ(trimfield("  red oak "), "red oak");
+    EXPECT_EQ(trimfield("oak\0\0"s), "oak");
+    EXPECT_EQ(trimfield("    "), " ");
+    EXPECT_EQ(trimfield(""), "");
+}
+
+}  // namespace
+}  // namespace kelvora::dbase
