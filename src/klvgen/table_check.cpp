@@ -1,0 +1,83 @@
+#include "klvgen/table_check.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/ascii.h"
+#include "base/format.h"
+#include "klvgen/failure.h"
+
+namespace kelvora::klvgen {
+namespace {
+
+constexpr std::size_t longest_word = 39;
+constexpr std::string_view word_punctuation = "-_@#$%^&*?|[]\\";
+
+/// Whether klv reads the text as a single word.
+bool is_word(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool is_decimal_point =
+            c == '.' && i + 1 < text.size() && base::is_digit(text[i + 1]);
+        const bool is_punctuation = word_punctuation.find(c) != std::string_view::npos;
+        if (!base::is_letter_or_digit(c) && !is_punctuation && !is_decimal_point) return false;
+    }
+    return !text.empty() && text.size() <= longest_word;
+}
+
+/// A cell may hold any byte, and a message is one line for a terminal.
+std::string quoted(std::string text) {
+    std::ranges::replace_if(
+        text, [](char c) { return !base::is_printable(c); }, '?');
+    return '"' + text + '"';
+}
+
+std::string not_a_word(const std::string& text) {
+    return base::format("%s, which is not one word (up to %d letters, digits and %s)", quoted(text),
+                        longest_word, word_punctuation);
+}
+
+void check_names(const example_table& table) {
+    if (table.attrcount() == 0) {
+        throw failure(exit_status::failed, "the table does not begin with its attributes' names",
+                      table.location());
+    }
+    for (std::size_t col = 0; col < table.attrcount(); ++col) {
+        const std::string& name = table.attrname()[col];
+        if (is_word(name)) continue;
+        const std::string fault = name.empty() ? "has no name" : "is named " + not_a_word(name);
+        throw failure(exit_status::failed, base::format("attribute %d %s", col + 1, fault),
+                      table.location());
+    }
+}
+
+std::optional<std::string> fault_of(const std::vector<std::string>& cells, std::size_t attrcount) {
+    for (const std::string& cell : cells) {
+        if (!cell.empty() && !is_word(cell)) return "holds " + not_a_word(cell);
+    }
+    if (cells.size() > attrcount) {
+        return base::format("has more cells than the %d attributes", attrcount);
+    }
+    if (cells.back().empty()) return "has no conclusion";
+    if (std::all_of(cells.begin(), cells.end() - 1,
+                    [](const auto& cell) { return cell.empty(); })) {
+        return "has no condition";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void check_table(const example_table& table) {
+    check_names(table);
+    for (std::size_t row = 0; row < table.rowcount(); ++row) {
+        const example& checked = table.examples()[row];
+        if (const auto fault = fault_of(checked.cells, table.attrcount())) {
+            throw failure(exit_status::failed,
+                          base::format("example %d (RULE %d) %s", row + 1, row, *fault),
+                          table.location(checked.place));
+        }
+    }
+}
+
+}  // namespace kelvora::klvgen

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "klvgen/example_table.h"
+
+namespace kelvora::klvgen {
+
+/// Throws a failure, naming the attribute or the example at fault, unless the table gives a rule
+/// base that klv can read. Statement keywords are not known here: they are in klv's message file.
+void check_table(const example_table& table);
+
+}  // namespace kelvora::klvgen
