@@ -19,6 +19,8 @@ need() {
     ((EUID == 0)) || as_root=(sudo)
     echo "Installing: ${missing[*]}" >&2
     "${as_root[@]}" apt-get update -qq
+    # Older releases have the sanitizers' libraries inside clang itself.
+    apt-cache show libclang-rt-dev &>/dev/null || missing=(${missing[@]/libclang-rt-dev/})
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
