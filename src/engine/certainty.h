@@ -2,7 +2,6 @@
 
 // Certainty factors (CF) are whole numbers from 0, "does not hold", to 100.
 
-#include <cstddef>
 #include <span>
 
 namespace kelvora::engine {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -53,6 +54,26 @@ public:
     const rule* whyref() const { return finddepth_ > 0 ? whyref_[finddepth_ - 1] : nullptr; }
 
 private:
+    // Backward chaining
+    void backchain(variable& wanted, std::string_view name);
+    bool try_rules(const variable& wanted, std::string_view name);
+    const rule* nextrulefor(const variable& wanted, std::string_view name, std::uint32_t& from);
+    void try_rule(const rule& tried);
+    std::optional<int> seek_premises(std::span<const premise> premises);
+
+    // Storing values
+    std::optional<value_text> result_of_data(const value_text& given);
+    void store(variable& target, const value_text& value, std::string_view shown, int cf,
+               const rule* source);
+    void firewhen(const variable& changed);
+
+    // Statement lists
+    void runlist(const rule& owner, std::span<const stmt> list, int cf);
+    const stmt* run_statement(const rule& owner, const stmt& statement, int cf);
+    void run_assignment(const rule& owner, const stmt& assignment, int rule_cf);
+    bool repeats(const stmt& loop_head);
+    bool step_counter(const stmt& for_head);
+
     knowledge_base& kb_;
     const dbase::file_opener& opener_;
     std::optional<host> host_;
@@ -63,6 +84,10 @@ private:
     int whendepth_ = 0;
     /// The rule being tried at each depth.
     std::array<const rule*, max_depth + 1> whyref_{};
+    /// The premise tables of the rules being tried, the innermost last.
+    std::vector<int> premise_tables_;
+    /// The line of the statement or premise begun last.
+    std::uint32_t line_ = 0;
 };
 
 }  // namespace kelvora::engine

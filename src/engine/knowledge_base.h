@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -53,19 +54,22 @@ public:
     /// with too long a name, ends the text.
     std::string expandtext(std::string_view text);
 
+    /// Throws the base::fatal_error for a mistake that shows when that line of the rule base runs.
+    [[noreturn]] void fail(const std::string& text, std::uint32_t line) const;
+
     // For the reader.
 
     /// Drops the rules, the options and all values. Variables keep what was declared about them.
     void clear();
-    /// Appends a copy of the rule, its name and lists included, and attaches it to its variables.
-    void add_rule(rule added);
-    /// A lasting copy of the conditions of a statement.
-    std::span<const premise> keep(std::span<const premise> conditions);
+    /// Appends a rule, whose lists come from `keep`, and attaches it to its variables.
+    void add_rule(const rule& added);
+    /// A copy that lasts until `clear`.
+    std::span<const premise> keep(std::span<const premise> list);
+    /// The same, with the ends of each loop paired.
+    std::span<const stmt> keep(std::span<const stmt> list);
     const expression& compile(std::string_view arithmetic);
 
 private:
-    std::span<const stmt> keep(std::span<const stmt> list);
-
     word goal_;
     std::deque<rule> rules_;
     std::vector<std::unique_ptr<expression>> expressions_;

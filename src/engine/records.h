@@ -51,6 +51,7 @@ struct premise {
     word conn;
     /// `value` compiled, for VK_MATH.
     const expression* formula = nullptr;
+    std::uint32_t line = 0;
     comparison op = comparison::equal;
     value_kind kind = VK_PLAIN;
     /// `conn` is the OR word: the next premise is an alternative to this one.

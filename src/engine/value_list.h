@@ -35,13 +35,13 @@ public:
 
     /// Puts the value first, unless the list holds its text already: then it takes that node's
     /// place and the certainties combine. Returns the CF stored.
-    int add(valnode&& node);
-    /// Replaces the first value. The certainties combine if the texts are equal. Returns the CF
-    /// stored.
-    int replace_front(valnode&& node);
+    int add(const value_text& value, int cf, const rule* source = nullptr);
+    /// Replaces the first value, if there is one. The certainties combine if the texts are equal.
+    /// Returns the CF stored.
+    int replace_front(const value_text& value, int cf, const rule* source = nullptr);
     /// Changes the text of the first value and nothing else.
     void rewrite_front(value_text value);
-    void pop_front();
+    void remove(const std::string& text);
     void clear();
     /// Highest CF first.
     void sort_by_cf();
@@ -54,7 +54,7 @@ private:
 
     /// Oldest first, so that the newest comes and goes cheaply.
     std::vector<valnode> nodes_;
-    /// Where each text is. Only long lists have one, and only while they do nothing but grow.
+    /// Where each text is. Made when a long list is searched, dropped when nodes move.
     std::unique_ptr<position_index> positions_;
 };
 

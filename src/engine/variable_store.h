@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,9 @@
 #include "engine/word.h"
 
 namespace kelvora::engine {
+
+/// Where the '[' of a name's subscript is; nothing if the name has no subscript.
+std::optional<std::size_t> findbracket(std::string_view name);
 
 /// All variables, by name without regard to case. Once made, a variable stays.
 ///
@@ -42,11 +46,15 @@ public:
     const valnode* first_value(word name) { return engine::first_value(findvar(name)); }
 
     /// The name with its subscript resolved.
-    std::string substindex(std::string_view name);
+    std::string substindex(std::string_view name) { return resolve(name, 0); }
 
     /// For an operand "@name" or "@name.ext", the first value of `name` followed by ".ext". Any
     /// other operand, and one whose variable has no value, stays as it is.
     std::string resolveat(word operand);
+
+    /// The variable that an operand names after `resolveat`.
+    variable* findvar_at(word operand);
+    variable& findormakevar_at(word operand);
 
     /// Every variable, the hidden ones too, in the order of nocasecmp.
     std::vector<const variable*> in_name_order() const;
@@ -72,11 +80,12 @@ public:
     variable& record_for(word name);
 
 private:
+    word::entry& entry_for(std::string_view text);
     variable* find_unmade(word name);
     variable& make_unmade(word name);
     variable* find_resolved(std::string_view name);
     variable& record_of_resolved(std::string_view name);
-    variable& make(variable& record, std::string_view name);
+    variable& make(variable& record, std::string_view spelling);
     std::string resolve(std::string_view name, int depth);
 
     std::deque<variable> records_;
