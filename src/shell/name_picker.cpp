@@ -1,0 +1,102 @@
+#include "shell/name_picker.h"
+
+namespace kelvora::shell {
+namespace {
+
+constexpr int columns = 2;
+constexpr int page_rows = 6;
+constexpr int page_size = columns * page_rows;
+/// Paging keeps one row in view.
+constexpr int page_step = page_size - columns;
+constexpr int entry_width = 25;
+constexpr position help_start{page_rows + 1, 0};
+constexpr attribute entry_attribute =
+    platform::make_attribute(platform::colour::white, platform::colour::green);
+
+/// Which entry is current and which is the first on the page, both counted from 0.
+struct list_cursor {
+    int count = 0;
+    int current = 0;
+    int first = 0;
+
+    position place_of(int entry) const {
+        return {(entry - first) / columns + 1, entry_width * (entry % columns) + 1};
+    }
+
+    void follow(keycode pressed) {
+        switch (pressed) {
+        case key::left:
+        case key::right: go_to(current % columns == 0 ? current + 1 : current - 1); break;
+        case key::up: go_to(current - columns); break;
+        case key::down: go_to(next_row()); break;
+        case key::page_down: page_down(); break;
+        case key::page_up: page_up(); break;
+        default: break;
+        }
+    }
+
+private:
+    static int row_start(int entry) { return entry - entry % columns; }
+
+    /// The entry below, or the last row's only one.
+    int next_row() const {
+        return current + columns < count ? current + columns : row_start(current) + columns;
+    }
+
+    void go_to(int entry) {
+        if (entry < 0 || entry >= count) return;
+        current = entry;
+        first = std::clamp(first, row_start(current) - page_step, row_start(current));
+    }
+
+    void page_down() {
+        if (count > 0) current += std::min(page_step, row_start(count - 1 - current));
+        if (current >= first + page_size) first += page_step;
+    }
+
+    void page_up() {
+        current = current >= page_step ? current - page_step : current % columns;
+        first = row_start(current);
+    }
+};
+
+}  // namespace
+
+std::optional<std::string_view> name_picker::pickname(name_kind kind, const popup& window) const {
+    const std::vector<std::string_view> names = names_of(kind);
+    window.write_at(help_start, with_arrows(kb_.msgtab, msg::pick_help), popup_attribute);
+
+    for (list_cursor cursor{static_cast<int>(names.size())};;) {
+        for (int n = cursor.first; n < cursor.first + page_size && !names.empty(); ++n) {
+            const std::string entry = n < cursor.count ? shown_form(names[n]) : std::string();
+            window.write_at(cursor.place_of(n), std::string(entry_width, ' '), entry_attribute);
+            window.write_at(cursor.place_of(n), entry,
+                            n == cursor.current ? highlight_attribute : entry_attribute);
+        }
+        const keycode pressed = keys_.kbdget();
+        if (pressed == key::enter && !names.empty()) return names[cursor.current];
+        if (pressed == key::enter || pressed == key::escape || pressed == key::end) return {};
+        cursor.follow(pressed);
+    }
+}
+
+std::vector<std::string_view> name_picker::names_of(name_kind kind) const {
+    std::vector<std::string_view> names;
+    if (kind == name_kind::rules) {
+        for (const engine::rule& listed : kb_.rules()) {
+            if (!listed.hidden) names.push_back(listed.name);
+        }
+    } else {
+        for (const engine::variable* listed : kb_.variables.in_tree_order()) {
+            if (!listed->hidden) names.emplace_back(listed->name);
+        }
+    }
+    return names;
+}
+
+std::string name_picker::shown_form(std::string_view name) const {
+    name = name.substr(0, entry_width);
+    return kb_.options.runtimemode ? with_blanks_for_underscores(name) : std::string(name);
+}
+
+}  // namespace kelvora::shell

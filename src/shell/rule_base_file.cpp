@@ -1,0 +1,48 @@
+#include "shell/rule_base_file.h"
+
+#include "base/file_name.h"
+#include "base/text.h"
+#include "platform/text_stream.h"
+#include "shell/child_programs.h"
+
+namespace kelvora::shell {
+namespace {
+
+constexpr std::string_view default_editor = "klve.exe";
+constexpr std::string_view editor_file = "edname";
+constexpr position loading_notice{5, 32};
+
+}  // namespace
+
+std::string kbname_of(std::string_view argument) {
+    return std::string(base::without_extension(argument)) + ".kbs";
+}
+
+void rule_base_file::load() {
+    const auto source = platform::try_open(files_, kb_.kbname(), platform::open_mode::read);
+    if (!source) {
+        throw no_rule_base_error(kb_.msgtab[msg::rule_base_not_opened],
+                                 {std::string(kb_.kbname())});
+    }
+    engine::loadkb(kb_, platform::read_text(*source), objects_, files_);
+    desk_.adopt_colours();
+    desk_.openwins();
+}
+
+void rule_base_file::editkb() {
+    desk_.restorescrn();
+    if (!try_run(programs_, editor_name(), {std::string(kb_.kbname())})) {
+        alerts_.showwarn(kb_.msgtab[msg::editor_not_started]);
+    }
+    desk_.windows().putsat(loading_notice, "Loading File...");
+    load();
+}
+
+std::string rule_base_file::editor_name() const {
+    const auto source = platform::try_open(files_, editor_file, platform::open_mode::update);
+    const std::string text = source ? platform::read_text(*source) : std::string();
+    const auto words = base::split(text);
+    return std::string(words.empty() ? default_editor : words.front());
+}
+
+}  // namespace kelvora::shell
