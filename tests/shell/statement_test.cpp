@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "shell/klv_rig.h"
+
+namespace kelvora::test {
+namespace {
+
+using call = platform::recording_runner::call;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+/// Runs the statements in an empty consultation window, and then waits.
+std::string running(const std::string& statements, const std::string& declarations = "") {
+    return "AUTORUN; " + declarations + " ACTIONS " + statements + " GETCH last_key;";
+}
+
+TEST(Display, FillsInFields) {
+    const std::pair<std::string, std::string> text_and_print[] = {
+        {"[{3x}] [{ x\n}] [{#x}] [{#12x}]", "[  7] [7] [7 CF 80] [     7 CF 80]"},
+        {"[{none}] [{2none}]", "[] [  ]"},
+        {"{m} a_b", "two\r\nthe one a_b"},
+        {"{4m}", " two\r\nthe "},
+        {"kept {x", "kept "},
+        {"kept {" + std::string(41, 'n') + "} lost", "kept "},
+    };
+    for (const auto& [text, print] : text_and_print) {
+        klv_rig klv(
+            running("x = 7 CF 80 m = the_one m = two PRINT \"" + text + "\"", "MULTIVALUED: m;"));
+        klv.run();
+        EXPECT_EQ(klv.printed(), print + "\r\n");
+    }
+}
+
+TEST(Display, PausesAndEchoesToThePrinter) {
+    klv_rig klv(running(R"(PRINT "p" ECHOON DISPLAY "a_b~c" ECHOOFF DISPLAY "d" FORMFEED)",
+                        "RUNTIMEMODE;"));
+    klv.user.on_wait([&] { EXPECT_THAT(klv.screen(dialog_area), StartsWith("a b\n\n")); });
+    EXPECT_THAT(klv.screen_after(" ", dialog_area), StartsWith("a bc\nd\n\n"));
+    EXPECT_EQ(klv.printed(), "p\r\na bc\r\n\f\r\n");
+}
+
+TEST(Display, LosesNoCharacterAtTheEdgeOfTheWindow) {
+    const std::string full(78, 'x');
+    klv_rig klv(running("DISPLAY \"" + full + "\" DISPLAY \"" + full + "123\""));
+    EXPECT_THAT(klv.screen_after("", dialog_area), StartsWith(full + "\n" + full + "\n123\n"));
+}
+
+TEST(Print, WarnsOnceThatThePrinterIsNotReady) {
+    klv_rig klv(running(R"(PRINT "a" PRINT "b" DISPLAY "done")"));
+    klv.files.make_directory("klv.prn");
+    klv.user.on_wait([&] { EXPECT_THAT(klv.screen(), HasSubstr("printer is not ready")); });
+    EXPECT_THAT(klv.screen_after(" "), HasSubstr("done"));
+}
+
+TEST(Getch, ReadsAnExtendedKeyAsTwoAndKnowsNoHotKeys) {
+    klv_rig klv(running("GETCH a GETCH b GETCH c PRINT \"{a},{b},{c}\""));
+    klv.user.type("<F2>k");
+    klv.run();
+    EXPECT_EQ(klv.printed(), ",<,k\r\n");
+}
+
+TEST(UserWindows, TakeTextInTheirOwnColours) {
+    const struct {
+        const char* statements;
+        platform::position where;
+        platform::attribute attr;
+    } cases[] = {
+        {"", {1, 1}, 0x40},
+        {"TEXTCOLOR = 14 WINLOCATE 2, 5", {3, 6}, 0x4E},
+        {"TEXTCOLOR = 17", {1, 1}, 0xC1},
+        {"WINDEF 1, 3, 10, 4, 20, 1", {4, 11}, 0x40},
+        {"WINDEF 1, 3, 10, 4, 20, 1 WINSELECT 0 WINSELECT 1", {4, 11}, 0x10},
+        {"WINDEF 1, 3, 10, 4, 20, 1 WINSELECT 1 WINSELECT 2", {1, 1}, 0x40},
+        {"WINDEF 1, 3, 10, 4, 20, 1 WINSELECT 1 WINCLOSE 1", {1, 1}, 0x40},
+        // The program closes window 1, whose place in the window library then goes to window 2.
+        {"WINDEF 1, 3, 10, 4, 20, 1 RUNEXE p, \"\" WINDEF 2, 5, 5, 4, 20, 3 WINCLOSE 1 WINSELECT 2",
+         {6, 6},
+         0x30},
+    };
+    for (const auto& c : cases) {
+        klv_rig klv(running(c.statements + std::string(" DISPLAY \"here\""), "BGCOLOR = 4;"));
+        klv.screen_after("");
+        EXPECT_EQ(find_text(klv.last_seen, "here"), c.where) << c.statements;
+        EXPECT_EQ(klv.last_seen.at(c.where).attr, c.attr) << c.statements;
+    }
+}
+
+TEST(UserWindows, AllCloseWithTheConsultation) {
+    klv_rig klv(R"(ACTIONS WINDEF 1, 3, 10, 4, 20, 1 DISPLAY "first"
+                           WINDEF 1, 3, 40, 4, 20, 1 DISPLAY "second~";)");
+    const auto both = AllOf(HasSubstr("first"), HasSubstr("second"));
+    klv.user.type("c").on_wait([&] { EXPECT_THAT(klv.screen(), both); });
+    EXPECT_EQ(klv.screen_after(" ", dialog_area), std::string(10, '\n'));
+}
+
+TEST(ProgramStatements, StartTheChildWithItsArguments) {
+    const std::pair<const char*, call> statement_and_call[] = {
+        {"RUNEXE tool, \"-n  {n}\"", {"tool.exe", {"-n", "5"}}},
+        {"RUNCOM tool, \"\"", {"tool.com", {}}},
+        {"RUNDOS job", {"job.bat", {}, true}},
+        {"READLINE answer, typed RUNDOS @typed", {"job.bat", {"a;", "$(b)", ">c.bat"}, true}},
+        {"RUNSHEET sheets, budget", {"kl.com", {"budget"}}},
+        {"WORKSHEET KLP RUNSHEET sheets, budget", {"klp.com", {"budget"}}},
+    };
+    for (const auto& [statement, expected] : statement_and_call) {
+        klv_rig klv(running(std::string("n = 5 ") + statement));
+        klv.files.put("answer", "job a; $(b) >c");
+        klv.programs.child = [&](const call& c) {
+            EXPECT_EQ(klv.screen(), std::string(25, '\n'));
+            throw platform::file_error(platform::dos_error::file_not_found, c.program);
+        };
+        EXPECT_THAT(klv.screen_after(""), AllOf(StartsWith("┌──"), Not(HasSubstr("ERROR"))));
+        EXPECT_THAT(klv.programs.calls, ElementsAre(expected)) << statement;
+    }
+}
+
+TEST(ProgramStatements, LeaveTheWindowsAloneAfterClroff) {
+    klv_rig klv(running(R"(DISPLAY "kept" CLROFF RUNEXE tool, "" RUNDOS job)"));
+    EXPECT_THAT(klv.screen_after(""), HasSubstr("kept"));
+}
+
+TEST(Runsheet, WorksInItsDirectoryAndComesBack) {
+    klv_rig klv(running("RUNSHEET sheets, budget"));
+    klv.files.make_directory("sheets");
+    std::string directory;
+    klv.programs.child = [&](const call&) { directory = klv.files.current_directory(); };
+    klv.run();
+    EXPECT_EQ(directory, "/work/sheets");
+    EXPECT_EQ(klv.files.current_directory(), "/work");
+}
+
+TEST(Chainkb, NamesTheNextRuleBaseAndEnds) {
+    klv_rig klv(running("CHAINKB next"));
+    EXPECT_EQ(klv.run(), 10);
+    EXPECT_EQ(klv.files.get("cname"), "next.kbs\r");
+}
+
+}  // namespace
+}  // namespace kelvora::test
