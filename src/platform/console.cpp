@@ -80,7 +80,8 @@ void console::pause(duration time) {
 void console::present() {
     if (pixels_) {
         device_.present(*pixels_);
-    } else if (text_.used()) {
+        picture_was_shown_ = true;
+    } else if (text_.used() || picture_was_shown_) {
         device_.present(text_);
     }
     next_frame_ = device_.now() + frame_time;

@@ -88,6 +88,8 @@ private:
     console_device& device_;
     text_screen text_;
     std::optional<pixel_screen> pixels_;
+    /// Then even a text screen that was never written must be shown, to replace the picture.
+    bool picture_was_shown_ = false;
     std::deque<event> events_;
     mouse_state mouse_;
     int f12_presses_ = 0;

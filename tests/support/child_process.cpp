@@ -19,6 +19,8 @@ void become(const std::vector<std::string>& command, const std::filesystem::path
     }
     ::setenv("TERM", "xterm-256color", 1);
     ::setenv("LC_ALL", "C.UTF-8", 1);
+    // Or else the library behind SDL starts a message bus for each display, and leaks memory.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     // The sanitizers' own exit code, 1, would pass for a program's.
     ::setenv("ASAN_OPTIONS", "exitcode=99", 0);
     ::setenv("UBSAN_OPTIONS", "exitcode=99", 0);

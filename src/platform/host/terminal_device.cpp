@@ -6,9 +6,21 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/host/picture_layout.h"
 #include "platform/host/text_layout.h"
 
 namespace kelvora::platform {
+namespace {
+
+text_screen window_notice() {
+    text_screen notice;
+    notice.write({0, 0}, "The picture is in a window of its own. Keys work there and here.",
+                 plain_attribute);
+    notice.set_cursor_shape(cursor_shape::hidden);
+    return notice;
+}
+
+}  // namespace
 
 terminal_device::terminal_device(bool monochrome)
     : monochrome_(monochrome), decoder_(raw_mode::erase_character()) {}
@@ -29,20 +41,36 @@ void terminal_device::take_screen() {
 void terminal_device::release() {
     screen_.reset();
     keyboard_.reset();
+    forget_picture();
+}
+
+void terminal_device::forget_picture() {
+    picture_.reset();
+    window_.reset();
 }
 
 void terminal_device::present(const text_screen& screen) {
     take_screen();
-    show(lay_out_text(screen, screen_->size(), monochrome_));
+    forget_picture();
+    layout_ = lay_out_text(screen, screen_->size(), monochrome_);
+    show_layout();
 }
 
-void terminal_device::present(const pixel_screen& /*screen*/) {
+void terminal_device::present(const pixel_screen& screen) {
     take_screen();
+    if (!picture_) window_ = open_picture_window(screen.mode());
+    if (picture_ != screen || picture_room_ != screen_->size()) {
+        picture_ = screen;
+        picture_room_ = screen_->size();
+        if (window_) window_->show(screen);
+        layout_ = window_ ? lay_out_text(window_notice(), picture_room_, monochrome_)
+                          : lay_out_picture(screen, picture_room_);
+    }
+    show_layout();
 }
 
-void terminal_device::show(terminal_layout layout) {
-    layout_ = std::move(layout);
-    screen_->report_mouse(mouse_wanted_);
+void terminal_device::show_layout() {
+    screen_->report_mouse(mouse_wanted_ && !window_);
     screen_->show(layout_.grid);
 }
 
@@ -77,6 +105,11 @@ void terminal_device::sleep(duration time) {
 
 std::optional<event> terminal_device::decoded_event() {
     if (std::exchange(needs_redraw_, false)) return redraw_request{};
+    if (!window_events_.empty()) {
+        const event oldest = window_events_.front();
+        window_events_.pop_front();
+        return oldest;
+    }
     auto input = decoder_.next();
     if (!input && std::exchange(input_dried_up_, false)) input = decoder_.give_up();
     if (!input) return std::nullopt;
@@ -91,14 +124,18 @@ std::optional<event> terminal_device::decoded_event() {
 /// Sleeps until there is input or a signal, or the time is up, and takes in what came.
 void terminal_device::gather(std::optional<duration> timeout) {
     take_keyboard();
-    std::array<pollfd, 2> sources{{{STDIN_FILENO, POLLIN}, {keyboard_->signals.fd(), POLLIN}}};
-    const auto& [terminal, signals] = sources;
+    std::array<pollfd, 3> sources{{{STDIN_FILENO, POLLIN},
+                                   {keyboard_->signals.fd(), POLLIN},
+                                   {window_ ? window_->fd() : -1, POLLIN}}};
+    const auto& [terminal, signals, window] = sources;
     ::poll(sources.data(), sources.size(), timeout ? static_cast<int>(timeout->count()) : -1);
 
     if (signals.revents != 0) {
         if (const auto number = keyboard_->signals.take()) obey(*number);
     } else if (terminal.revents != 0) {
         read_terminal();
+    } else if (window.revents != 0) {
+        read_window();
     } else if (const auto patience = decoder_.patience()) {
         input_dried_up_ = now() - last_input_ >= *patience || timeout >= patience;
     }
@@ -112,6 +149,14 @@ void terminal_device::read_terminal() {
     decoder_.feed({bytes.data(), static_cast<std::size_t>(count)});
     last_input_ = now();
     input_dried_up_ = false;
+}
+
+void terminal_device::read_window() {
+    while (const auto input = window_->take_event()) {
+        if (mouse_wanted_ || std::holds_alternative<key_event>(*input)) {
+            window_events_.push_back(*input);
+        }
+    }
 }
 
 void terminal_device::obey(int signal_number) {

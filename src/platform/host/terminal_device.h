@@ -1,17 +1,21 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
 
 #include "platform/console_device.h"
 #include "platform/host/curses_screen.h"
 #include "platform/host/input_decoder.h"
+#include "platform/host/picture_window.h"
 #include "platform/host/raw_mode.h"
 #include "platform/host/signals.h"
 
 namespace kelvora::platform {
 
 /// The console on the terminal of standard input and output. It takes the keyboard when input is
-/// first wanted and the screen when there is first something to show, and no sooner.
+/// first wanted and the screen when there is first something to show, and no sooner. Pictures go
+/// to a window where there is a desktop, and input then comes from both.
 class terminal_device final : public console_device {
 public:
     explicit terminal_device(bool monochrome);
@@ -36,10 +40,12 @@ private:
 
     void take_keyboard();
     void take_screen();
-    void show(terminal_layout layout);
+    void forget_picture();
+    void show_layout();
     std::optional<event> decoded_event();
     void gather(std::optional<duration> timeout);
     void read_terminal();
+    void read_window();
     void obey(int signal_number);
 
     bool monochrome_;
@@ -50,6 +56,11 @@ private:
     /// The decoder has waited in vain for the rest of a sequence.
     bool input_dried_up_ = false;
     terminal_layout layout_;
+    /// The picture being shown, and the size of terminal that it was laid out for.
+    std::optional<pixel_screen> picture_;
+    terminal_size picture_room_;
+    std::unique_ptr<picture_window> window_;
+    std::deque<event> window_events_;
     std::optional<keyboard> keyboard_;
     std::optional<curses_screen> screen_;
 };

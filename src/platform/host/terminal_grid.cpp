@@ -5,6 +5,9 @@
 namespace kelvora::platform {
 
 rect terminal_layout::pixels_at(position where) const {
+    const auto text = label_pixels.find({where.row, where.col});
+    if (text != label_pixels.end()) return text->second;
+
     const auto nearest = [](const std::vector<extent>& extents, int index) {
         if (extents.empty()) return extent{};
         return extents[std::clamp(index, 0, static_cast<int>(extents.size()) - 1)];

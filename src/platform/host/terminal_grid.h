@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/colour.h"
@@ -55,6 +57,8 @@ struct terminal_layout {
     terminal_grid grid;
     std::vector<extent> row_pixels;
     std::vector<extent> col_pixels;
+    /// By row and column, the cells that show a picture's text, which may have had to move.
+    std::map<std::pair<int, int>, rect> label_pixels;
 
     /// The pixels behind a cell; a cell outside the grid counts as the nearest one inside.
     rect pixels_at(position where) const;

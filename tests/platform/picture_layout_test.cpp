@@ -1,0 +1,133 @@
+#include "platform/host/picture_layout.h"
+
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "platform/code_page.h"
+#include "platform/glyphs.h"
+
+namespace kelvora::platform {
+namespace {
+
+/// A picture whose text has square cells of `pitch` pixels.
+pixel_screen picture(int number, int pitch = 8) {
+    graphics_mode mode = find_graphics_mode(number).value();
+    mode.cell_width = mode.cell_height = pitch;
+    return pixel_screen(mode);
+}
+
+void write(pixel_screen& screen, position where, std::string_view text) {
+    const int pitch = screen.mode().cell_width;
+    for (const char c : text)
+        draw_character(screen, {where.col++ * pitch, where.row * pitch}, c, 1);
+}
+
+void frame(pixel_screen& screen, rect area) {
+    screen.fill(area, 1);
+    screen.fill({area.left + 1, area.top + 1, area.right - 1, area.bottom - 1}, 0);
+}
+
+std::string row_text(const terminal_layout& layout, int row) {
+    std::string text;
+    for (int col = 0; col < layout.grid.size.cols; ++col) {
+        text += to_utf8(layout.grid.at({row, col}).ch);
+    }
+    return std::string(base::trim_right(text));
+}
+
+TEST(PictureLayout, DrawsLinesAsDotsAndFilledShapesAsBlocks) {
+    pixel_screen screen = picture(14);
+    screen.fill({0, 0, 15, 0}, colour::red);
+    screen.set({23, 7}, colour::red);
+    screen.fill({28, 0, 47, 3}, colour::red);
+    screen.fill({48, 0, 55, 7}, colour::blue);
+    const terminal_layout layout = lay_out_picture(screen, {25, 80});
+    EXPECT_EQ(row_text(layout, 0), "⠉⠉⢀▝▀▀");
+    EXPECT_EQ(layout.grid.at({0, 0}).foreground, pc_palette[colour::red]);
+    EXPECT_EQ(layout.grid.at({0, 6}).background, pc_palette[colour::blue]);
+}
+
+TEST(PictureLayout, ShowsEveryLineOfTextAndTheWholePictureInAShortTerminal) {
+    const std::string help = "PGUP,PGDN,ARROWS TO MOVE  SPACE TO ZOOM";
+    for (const auto& [mode, pitch] : {std::pair{6, 8}, {4, 8}, {4, 6}, {8, 8}, {17, 8}}) {
+        pixel_screen screen = picture(mode, pitch);
+        for (int row = 0; row < 22; ++row) write(screen, {row, 3}, base::format("line %02d", row));
+        write(screen, {screen.mode().height / pitch - 1, 0}, help);
+        for (const int rows : {25, 24, 23}) {
+            SCOPED_TRACE(base::format("mode %d, pitch %d, %d rows", mode, pitch, rows));
+            const terminal_layout layout = lay_out_picture(screen, {rows, 80});
+            ASSERT_EQ(layout.grid.size, (terminal_size{rows, 80}));
+            for (int row = 0; row < 22; ++row) {
+                EXPECT_EQ(base::trim(row_text(layout, row)), base::format("line %02d", row));
+            }
+            EXPECT_THAT(row_text(layout, rows - 1),
+                        testing::MatchesRegex("PGUP,PGDN,ARROWS TO MOVE +SPACE TO ZOOM"));
+            int next = 0;
+            for (const auto& ys : layout.row_pixels)
+                EXPECT_EQ(std::exchange(next, ys.last + 1), ys.first);
+            EXPECT_EQ(next, screen.mode().height);
+        }
+    }
+}
+
+TEST(PictureLayout, KeepsWordsInsideTheirBoxesAndFindsTheirPixelsAgain) {
+    pixel_screen screen = picture(13);
+    frame(screen, {6, 94, 48, 105});
+    frame(screen, {54, 94, 72, 105});
+    write(screen, {12, 1}, "Go on");
+    write(screen, {12, 7}, "No");
+    const terminal_layout layout = lay_out_picture(screen, {23, 80});
+    EXPECT_EQ(row_text(layout, 10), " ⢀⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀⡀⢀⣀⣀⣀⣀⡀");
+    EXPECT_EQ(row_text(layout, 11), " ⢸Go on     ⡇⢸No  ⡇");
+    EXPECT_EQ(row_text(layout, 12), " ⠈⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁⠈⠉⠉⠉⠉⠁");
+    EXPECT_EQ(layout.pixels_at({11, 6}), (rect{40, 96, 47, 103}));
+}
+
+TEST(PictureLayout, WrapsALineThatIsTooLongUnlessTheTerminalIsWider) {
+    pixel_screen screen = picture(8);
+    const std::string first(70, 'a');
+    const std::string second(18, 'b');
+    write(screen, {0, 0}, first + ' ' + second);
+
+    const terminal_layout narrow = lay_out_picture(screen, {25, 80});
+    EXPECT_EQ(row_text(narrow, 0), first);
+    EXPECT_EQ(base::trim(row_text(narrow, 1)), second);
+    const terminal_layout wide = lay_out_picture(screen, {60, 200});
+    EXPECT_EQ(wide.grid.size, (terminal_size{43, 90}));
+    EXPECT_EQ(row_text(wide, 0), first + ' ' + second);
+}
+
+TEST(PictureLayout, LetsShortLinesShareARowAndKeepsTheLastOfLongOnes) {
+    pixel_screen screen = picture(6);
+    for (int row = 0; row < 25; ++row) write(screen, {row, row == 5 ? 0 : 20}, "short");
+    EXPECT_EQ(row_text(lay_out_picture(screen, {24, 80}), 5), "short               short");
+
+    for (int row = 0; row < 25; ++row) write(screen, {row, 0}, std::string(50, 'A' + row));
+    const terminal_layout full = lay_out_picture(screen, {23, 80});
+    EXPECT_EQ(row_text(full, 21), std::string(50, 'A' + 21));
+    EXPECT_EQ(row_text(full, 22), std::string(50, 'A' + 24));
+}
+
+TEST(PictureLayout, GivesTextItsColoursAndLeavesOutWhatCannotBeSeen) {
+    pixel_screen screen = picture(14);
+    draw_character(screen, {0, 0}, 'a', colour::yellow, colour::blue);
+    draw_character(screen, {8, 0}, 'b', colour::black, colour::black);
+    const terminal_layout layout = lay_out_picture(screen, {25, 80});
+    EXPECT_EQ(row_text(layout, 0), "a");
+    EXPECT_EQ(layout.grid.at({0, 0}),
+              (terminal_cell{U'a', pc_palette[colour::yellow], pc_palette[colour::blue]}));
+}
+
+TEST(PictureLayout, FitsEvenAnAbsurdTerminal) {
+    pixel_screen screen = picture(4);
+    for (int i = -4; i < 200; ++i) draw_character(screen, {i * 37 % 324, i}, 'x', 1);
+    for (const terminal_size room : {terminal_size{1, 1}, {2, 3}, {1, 500}, {500, 1}, {500, 500}}) {
+        const terminal_grid grid = lay_out_picture(screen, room).grid;
+        EXPECT_TRUE(grid.size.rows <= room.rows && grid.size.cols <= room.cols);
+        EXPECT_EQ(std::ssize(grid.cells), grid.size.rows * grid.size.cols);
+    }
+}
+
+}  // namespace
+}  // namespace kelvora::platform
