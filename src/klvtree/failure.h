@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "base/errors.h"
+
+namespace kelvora::klvtree {
+
+/// Why the viewer cannot start. The numbers are its exit codes.
+enum class failure { not_present = 1, too_big = 2, empty = 3, no_memory = 4 };
+
+class viewer_error : public base::fatal_error {
+public:
+    explicit viewer_error(failure cause, const std::string& file = {})
+        : fatal_error(text_of(cause), {file}, static_cast<int>(cause)) {}
+
+private:
+    static const char* text_of(failure cause) {
+        switch (cause) {
+        case failure::not_present: return "Trace file not present";
+        case failure::too_big: return "Trace file too big";
+        case failure::empty: return "Trace file is empty";
+        case failure::no_memory: break;
+        }
+        return "No memory for the mark";
+    }
+};
+
+}  // namespace kelvora::klvtree
