@@ -13,10 +13,20 @@ constexpr std::array worksheet_extensions = {".wk1", ".wrk", ".wr1", ".wr2"};
 
 }  // namespace
 
+std::unique_ptr<platform::file> open_output(platform::file_system& files, std::string_view name,
+                                            open_mode mode) {
+    try {
+        return files.open(name, mode);
+    } catch (const platform::file_error& error) {
+        if (error.code() == platform::dos_error::disk_full) throw;
+        return nullptr;
+    }
+}
+
 std::unique_ptr<platform::file> file_opener::openkind(std::string_view name, file_kind kind) const {
     const std::string in_datadir = base::join_path(datadir_, name);
     if (kind == file_kind::appended_text || kind == file_kind::written_facts) {
-        return open_output(in_datadir);
+        return open_output(files_, in_datadir, open_mode::extend);
     }
 
     auto found = open_input(name, kind);
@@ -29,15 +39,6 @@ std::unique_ptr<platform::file> file_opener::openkind(std::string_view name, fil
 
 std::unique_ptr<platform::file> file_opener::reopen_for_update(const platform::file& found) const {
     return files_.open(found.name(), open_mode::update);
-}
-
-std::unique_ptr<platform::file> file_opener::open_output(std::string_view path) const {
-    try {
-        return files_.open(path, open_mode::extend);
-    } catch (const platform::file_error& error) {
-        if (error.code() == platform::dos_error::disk_full) throw;
-        return nullptr;
-    }
 }
 
 std::unique_ptr<platform::file> file_opener::open_input(std::string_view path,

@@ -23,6 +23,11 @@ enum class file_kind {
     hypertext = 14,
 };
 
+/// Null when the file does not open, unless that is because the disk is full: such a loss must
+/// not pass unnoticed, and is a file_error.
+std::unique_ptr<platform::file> open_output(platform::file_system& files, std::string_view name,
+                                            platform::open_mode mode);
+
 /// Opens the files that a rule base names: as named, and failing that in the data directory.
 class file_opener {
 public:
@@ -31,7 +36,7 @@ public:
 
     /// Null when the file does not open.
     /// - `appended_text` and `written_facts` go to the data directory whenever there is one. They
-    ///   are created if missing and keep their contents; a disk too full for that is a file_error.
+    ///   open as by `open_output`, are created if missing and keep their contents.
     /// - `appended_database` is the file that `database` finds, open for writing as well.
     /// - Every other kind is open for reading only. A worksheet is also sought with the extensions
     ///   .wk1, .wrk, .wr1 and .wr2.
@@ -43,7 +48,6 @@ public:
     platform::file_system& files() const { return files_; }
 
 private:
-    std::unique_ptr<platform::file> open_output(std::string_view path) const;
     std::unique_ptr<platform::file> open_input(std::string_view path, file_kind kind) const;
 
     platform::file_system& files_;

@@ -26,7 +26,7 @@ public:
     inference(knowledge_base& kb, const dbase::file_opener& opener);
     ~inference();
 
-    /// Call once, before anything else. It is a step of its own because most of the host is made
+    /// Call before anything else. It is a step of its own because most of the host is made
     /// with a reference to this object.
     void connect(const host& surroundings);
 

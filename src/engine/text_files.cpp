@@ -94,7 +94,7 @@ void text_files::readfacts(std::string_view file) {
 
 void text_files::open_report(std::string_view file) {
     close_report();
-    if (auto target = try_open(opener_.files(), file, platform::open_mode::create)) {
+    if (auto target = dbase::open_output(opener_.files(), file, platform::open_mode::create)) {
         reportfp_.emplace(std::move(target));
     }
 }
