@@ -1,0 +1,56 @@
+#include "klve/keyboard.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kelvora::klve {
+namespace {
+
+struct translation {
+    keycode typed;
+    keycode meant;
+};
+
+constexpr std::array<translation, 15> control_letters{{
+    {key::ctrl('A'), key::ctrl_left},
+    {key::ctrl('S'), key::left},
+    {key::ctrl('D'), key::right},
+    {key::ctrl('F'), key::ctrl_right},
+    {key::ctrl('X'), key::down},
+    {key::ctrl('Z'), key::down},
+    {key::ctrl('W'), key::up},
+    {key::ctrl('E'), key::up},
+    {key::ctrl('C'), key::page_down},
+    {key::ctrl('R'), key::page_up},
+    {key::ctrl('G'), key::del},
+    {key::ctrl('T'), key::delete_word},
+    {key::ctrl('Y'), key::delete_line},
+    {key::ctrl('V'), key::insert},
+    {key::ctrl('B'), key::f(2)},
+}};
+
+keycode translatekey(keycode typed) {
+    const auto* found = std::ranges::find(control_letters, typed, &translation::typed);
+    return found == control_letters.end() ? typed : found->meant;
+}
+
+}  // namespace
+
+keycode keyboard::waitkey() {
+    return translatekey(rawkey());
+}
+
+keycode keyboard::rawkey() {
+    while (true) {
+        status_.showkeys(console_.shift_flags());
+        if (const auto typed = console_.read_key_or_shift()) return *typed;
+    }
+}
+
+bool keyboard::pollkey() {
+    if (!console_.key_waiting()) return false;
+    console_.read_key();
+    return true;
+}
+
+}  // namespace kelvora::klve

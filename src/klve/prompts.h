@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "klve/command_error.h"
+#include "klve/keyboard.h"
+#include "platform/printer.h"
+
+namespace kelvora::klve {
+
+/// A place where an answer is typed.
+struct promptfield {
+    platform::position where;
+    int max_length = 0;
+    bool (*allowed)(char) = nullptr;
+    /// In a form the old value gives way to the first character, and more keys end the field.
+    bool in_form = false;
+};
+
+struct field_result {
+    std::string text;
+    /// Enter or Esc; in a form also Tab, Shift-Tab, Up, Down or End.
+    keycode ended_by = 0;
+};
+
+enum class answer { yes, no, escape };
+
+/// Messages and questions. Unless they say otherwise they use the message row, and wait.
+class prompts {
+public:
+    prompts(platform::text_screen& screen, keyboard& keys, status_lines& status,
+            platform::printer& printer)
+        : screen_(screen), keys_(keys), status_(status), printer_(printer) {}
+
+    void showerr(std::string_view text);
+    /// The same for a failure, unless the user has seen it already.
+    void report(const command_error& error);
+
+    /// One of the capital `letters`, typed in either case; nothing for Esc.
+    std::optional<char> askletter(std::string_view text, std::string_view letters);
+    answer askyn(std::string_view question);
+    /// The question of disk::retry_question.
+    bool ask_retry(std::string_view problem);
+
+    /// Nothing for Esc.
+    std::optional<std::string> asktext(std::string_view prompt, int max_length,
+                                       bool (*allowed)(char));
+    /// A file name in lower case; nothing for Esc or an empty answer.
+    enum class dots { allowed, refused };
+    std::optional<std::string> askfile(std::string_view prompt, int max_length, dots extension);
+
+    field_result fieldedit(const promptfield& field);
+
+    /// Copies the screen to the printer. Its key works in every prompt too.
+    void prtscreen();
+
+private:
+    keycode next_key();
+    void show_question(std::string_view text);
+    void show_error(std::string_view text);
+    void show_field(const promptfield& field, std::string_view text, bool with_cursor);
+
+    platform::text_screen& screen_;
+    keyboard& keys_;
+    status_lines& status_;
+    platform::printer& printer_;
+};
+
+}  // namespace kelvora::klve
