@@ -1,0 +1,216 @@
+#include <random>
+
+#include "editor_fixture.h"
+
+namespace kelvora::klve {
+namespace {
+
+using platform::dos_error;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(Frame, ShowsTheFileTheSwitchesAndTheRuler) {
+    editor pc;
+    pc.edit(margins(2, 33) + "<Ins><F8>", {"A-rather-long-name.kbs"});
+    EXPECT_EQ(pc.row(0), repeat(" ", 48) + "Editing: New File A-rather-long-");
+    EXPECT_THAT(pc.row(22), StartsWith("+ ►  ▲    ▲    ▲    ▲    ▲    ▲  ◄ ▲"));
+    EXPECT_EQ(pc.row(23),
+              "Insert Off   Document On" + repeat(" ", 26) + "Boldface Off Underline On");
+    EXPECT_EQ(pc.console.text().shape(), platform::cursor_shape::underline);
+}
+
+TEST(Frame, LabelsTheKeysForTheModifierHeld) {
+    const std::string labels[] = {
+        " 1Help   2Reform 3TabSet 4Margin 5Center 6       7Bold   8Ulin   9Dcumnt10Print",
+        " 1       2       3Srch↓  4       5Rplc↓  6       7GbRpc↓ 8       9Rept↓ 10",
+        " 1       2       3StrtBk 4EndBk  5CxlBk  6MoveBk 7CopyBk 8DelBk  9ChgAtr10Recall",
+        " 1       2GbRfmt 3       4InsFil 5Update 6Save   7Dir    8Abandn 9      10",
+    };
+    for (int presses = 0; presses <= 4; ++presses) {
+        editor pc;
+        pc.edit(repeat("<F12>", presses));
+        EXPECT_EQ(pc.row(24), labels[presses % 4]);
+    }
+}
+
+TEST(Starting, PutsTheGivenLineAtTheTop) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"25", "line 25◄"},
+        {"0", "line 1◄"},
+        {"-99999999999999999999", "line 1◄"},
+        {"x", "line 1◄"},
+        {"99999999999", "line 40◄"},
+    };
+    for (const auto& [line, top] : cases) {
+        editor pc(numbered_lines(40));
+        pc.edit("", {"doc.txt", line});
+        EXPECT_EQ(pc.row(3), top);
+    }
+}
+
+TEST(Starting, FailsWithAReasonWhenThereIsNothingToEdit) {
+    const struct {
+        platform::arguments args;
+        std::string keys;
+        std::string error;
+    } cases[] = {
+        {{}, "", "klve: usage: klve FILE [LINE]\n"},
+        {{"no/such.txt"}, "<Enter><Esc>", "klve: no/such.txt: Path not found\n"},
+        {{"/work"}, "<Esc>", "klve: /work: Access denied\n"},
+        {{"a:x"}, "rc", "klve: a:x: Not ready on A:\n"},
+    };
+    for (const auto& c : cases) {
+        editor pc;
+        EXPECT_EQ(pc.edit(c.keys, c.args), 1);
+        EXPECT_EQ(pc.err.str(), c.error);
+        EXPECT_TRUE(pc.user.finished());
+    }
+}
+
+TEST(Listing, ShowsNinetyNamesAPage) {
+    const struct {
+        std::string keys;
+        std::string first_row;
+        std::string message;
+    } cases[] = {
+        {"f1<Enter>", "f100.a          f101.a          f102.a", "Listing completed."},
+        {"<Enter>", "A name of twenty.c              f100.a", "There may be more."},
+        {"*.a<Enter>y", "f200.a", "Listing completed."},
+        {"../work/g<Enter>", "g.b", "Listing completed."},
+        {"none<Enter>", "", "+"},
+        {"no/where<Enter>", "", "Path not found"},
+    };
+    for (const auto& c : cases) {
+        editor pc;
+        for (int n = 100; n < 190; ++n) pc.files.put(base::format("f%d.a", n), "");
+        for (const char* name : {"f200.a", "g.b", "A name of twenty.c"}) pc.files.put(name, "");
+        pc.edit("<Alt-F7>" + c.keys);
+        EXPECT_THAT(pc.row(3), StartsWith(c.first_row)) << c.keys;
+        EXPECT_THAT(pc.message(), StartsWith(c.message)) << c.keys;
+    }
+}
+
+TEST(Help, RunsTheNearestHelpProgram) {
+    editor pc;
+    pc.programs.path = {"/empty", "/tools/"};
+    pc.user.type("a<F1>").on_wait(
+        [&] { EXPECT_THAT(pc.message(), StartsWith("Help files not found.")); });
+    pc.user.type("<Esc>");
+    for (const char* name : {"/tools/RIRO.EXE", "/kelvora/RIRO.EXE", "RIRO.EXE"}) {
+        pc.user.on_wait([&pc, name] { pc.files.put(name, ""); }).type("<F1>");
+    }
+    pc.user.on_wait([&] {
+        pc.programs.child = [](auto&) {
+            throw platform::file_error(dos_error::invalid_format, "");
+        };
+    });
+    pc.edit("<F1>");
+    using call = platform::recording_runner::call;
+    EXPECT_THAT(pc.programs.calls,
+                testing::ElementsAre(call{"/tools/RIRO.EXE", {"EDIT_MENU"}},
+                                     call{"/kelvora/RIRO.EXE", {"EDIT_MENU"}},
+                                     call{"RIRO.EXE", {"EDIT_MENU"}}, testing::_));
+    EXPECT_THAT(pc.message(), StartsWith("Error loading help module."));
+    EXPECT_EQ(pc.row(3), "a");
+}
+
+const std::vector<std::string> moves = {
+    "<Left>", "<Right>", "<Up>",        "<Down>",       "<Home>",      "<End>",      "<PgUp>",
+    "<PgDn>", "<Tab>",   "<Ctrl-Left>", "<Ctrl-Right>", "<Ctrl-Home>", "<Ctrl-End>", "<Shift-Tab>",
+};
+
+std::string random_keys(std::mt19937& random, const std::vector<std::string>& choice, int count) {
+    std::string keys;
+    for (int i = 0; i < count; ++i) keys += choice[random() % choice.size()];
+    return keys;
+}
+
+TEST(RandomKeys, ThatOnlyMoveLeaveTheTextAsItWas) {
+    std::mt19937 random(1);
+    const std::vector<std::string> pieces = {"a", "bc\x81", " ", "\x18", "de\x80 "};
+    const std::vector<std::string> ends = {"\n", "\a", "\n\x83", "\n\n"};
+    std::string text;
+    while (text.size() < 45'000)
+        text += random_keys(random, pieces, 20) + random_keys(random, ends, 1);
+    text += "\n";
+    std::string keys;
+    for (int round = 0; round < 8; ++round) {
+        keys += random_keys(random, moves, 150) + (round % 2 ? "<Ctrl-PgUp>" : "<Ctrl-PgDn>");
+    }
+    editor pc(text);
+    ASSERT_EQ(pc.edit(keys + "<Alt-F6>y"), 0);
+    EXPECT_TRUE(pc.file() == saved_form(text));
+}
+
+TEST(RandomKeys, NeverKeepTheEditorFromSaving) {
+    std::vector<std::string> choice = {
+        "a",
+        "word ",
+        "y",
+        "n",
+        " ",
+        "\xAF",
+        repeat("long text ", 5),
+        "<Enter>",
+        "<Ctrl-Enter>",
+        "<Esc>",
+        "<Esc>",
+        "<Del>",
+        "<Backspace>",
+        "<Ctrl-Backspace>",
+        "<Ctrl-T>",
+        "<Ctrl-Y>",
+        "<Ins>",
+        "<Ctrl-PgUp>",
+        "<Ctrl-PgDn>",
+        "<F2>",
+        "<F3>",
+        "<F5>",
+        "<F7>",
+        "<F9>",
+        "<Alt-F2>y",
+        "<Alt-F5>yy",
+        "<Alt-F4>more<Enter>",
+        "<Shift-F3>o<Enter>",
+        "<Shift-F5>a<Enter><Ctrl-Enter><Enter>y",
+        "<Shift-F7>o<Enter><Enter>n",
+        "<Shift-F9>",
+        "<Ctrl-F3><Down><Ctrl-F4>",
+        "<Ctrl-F9>u",
+        margins(40, 132, 'y'),
+        margins(0, 1),
+        margins(5, 30, 'y'),
+    };
+    choice.insert(choice.end(), moves.begin(), moves.end());
+    for (int n = 3; n <= 10; ++n) choice.push_back(base::format("<Ctrl-F%d>", n));
+    const std::vector<std::string> bytes = {"some words ",  "\n", "\a",   "\x83",
+                                            "\x81",         "\t", "\xAF", repeat("\x19", 50),
+                                            repeat("x", 70)};
+
+    for (unsigned seed = 0; seed < 10; ++seed) {
+        std::mt19937 random(seed);
+        editor pc(random_keys(random, bytes, seed * 30));
+        pc.files.put("more", random_keys(random, bytes, 20));
+        const std::string keys = random_keys(random, choice, 300) + repeat("<Esc>", 4);
+        EXPECT_EQ(pc.edit(keys + "<Alt-F6>yy"), 0) << "seed " << seed << ": " << pc.message();
+        EXPECT_THAT(pc.file(), EndsWith("\x1A"));
+    }
+}
+
+TEST(AFailingPageFile, CostsNothingThatWasTyped) {
+    const std::string text = numbered_lines(6000);
+    editor pc(text);
+    pc.user.type("x<Ctrl-PgDn>y").on_wait([&] {
+        pc.files.fault = [](auto, const std::string&) { return dos_error::read_fault; };
+    });
+    pc.user.type("<Ctrl-PgUp>").on_wait([&] {
+        EXPECT_THAT(pc.message(), HasSubstr("Read fault"));
+    });
+    pc.user.type("cc").on_wait([&] { pc.files.fault = nullptr; });
+    EXPECT_EQ(pc.edit("<Alt-F6>y"), 0);
+    EXPECT_TRUE(pc.file() == saved_form("x" + text + "y\n"));
+}
+
+}  // namespace
+}  // namespace kelvora::klve
