@@ -49,6 +49,34 @@ TEST(Help, TheEditorsHelpProgramSaysHowToSaveAndEndsAtOneEsc) {
     EXPECT_EQ(terminal.wait_for_exit(), 0);
 }
 
+TEST(Help, EachMenuOfKlvOpensItsTopicAndGetsTheScreenBack) {
+    const temp_directory directory;
+    directory.write("tyres.kbs", "ACTIONS FIND tyre; ASK tyre: \"How does the tyre feel?\";");
+    terminal_session terminal({installed_path("klv"), "tyres"}, directory.path());
+    const struct {
+        std::string keys, menu, help_item, topic, stays;
+    } menus[] = {
+        {"", "WhatIf", "1", "MENU", "tyres.kbs is loaded."},
+        {"o", "Windows", "1", "OPTIONS", "tyres.kbs is loaded."},
+        {"qc/", "Why", "5", "QUESTIONS", "How does the tyre feel?"},
+    };
+    for (const auto& step : menus) {
+        terminal.type(step.keys);
+        ASSERT_TRUE(terminal.shows(step.menu));
+        terminal.type(step.help_item);
+        ASSERT_TRUE(terminal.shows("Esc-Topics"));
+        EXPECT_THAT(terminal.row_text(0), testing::EndsWith(" " + step.topic));
+        terminal.type("<Esc>");
+        ASSERT_TRUE(terminal.shows(index_screen));
+        terminal.type("<Esc>");
+        ASSERT_TRUE(terminal.shows(step.stays));
+        ASSERT_TRUE(terminal.stops_showing(index_screen));
+    }
+    terminal.type("soft<Enter>q");
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+    EXPECT_TRUE(terminal.is_restored());
+}
+
 TEST(Help, AMissingHelpFileLeavesOneLineAndAFailure) {
     const temp_directory directory;
     const command_result result =
