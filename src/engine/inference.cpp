@@ -151,7 +151,6 @@ void inference::assignval(std::string_view name, std::string_view value, int cf)
     store(kb_.variables.findormakevar(name), stored, given.text(), cf, nullptr);
 }
 
-/// The result of a value that is not written in the rule base, if that value is arithmetic.
 std::optional<value_text> inference::result_of_data(const value_text& given) {
     if (!given.text().starts_with('(')) return std::nullopt;
     const auto formula = expression::of_data(given.text(), kb_.msgtab, kb_.variables);

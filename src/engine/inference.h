@@ -45,6 +45,8 @@ public:
     void assignval(variable& target, std::string_view value, int cf = certain);
     /// The same by name, which resolves a subscript and makes the variable if need be.
     void assignval(std::string_view name, std::string_view value, int cf = certain);
+    /// What `assignval` would now store in place of `given`; nothing if it would store it as it is.
+    std::optional<value_text> result_of_data(const value_text& given);
 
     /// 0 outside a search.
     int finddepth() const { return finddepth_; }
@@ -62,7 +64,6 @@ private:
     std::optional<int> seek_premises(std::span<const premise> premises);
 
     // Storing values
-    std::optional<value_text> result_of_data(const value_text& given);
     void store(variable& target, const value_text& value, std::string_view shown, int cf,
                const rule* source);
     void firewhen(const variable& changed);

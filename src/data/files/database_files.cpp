@@ -158,7 +158,8 @@ void database_files::give_record(const dbase::dbslot& slot, std::string_view rec
 
     inference_.assignval(kb_.msgtab[msg::record_number_variable], std::to_string(found->recno));
     for (const auto& [position, name, text] : gifts) {
-        found->given[position] = text;
+        const auto result = inference_.result_of_data(engine::value_text(text));
+        found->given[position] = result ? result->text() : text;
         inference_.assignval(name, text);
     }
 }
