@@ -1,0 +1,157 @@
+// klv and klvgen together with other programs that use the same files.
+
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "support/data_fixtures.h"
+#include "support/host_files.h"
+#include "support/terminal_session.h"
+
+namespace kelvora::test {
+namespace {
+
+using testing::ElementsAre;
+
+using row = std::vector<std::string>;
+
+class DataFiles : public testing::Test {
+protected:
+    /// The output of a command that must succeed.
+    std::string succeed(const std::vector<std::string>& command) {
+        const command_result result = run_command(command, folder.path());
+        EXPECT_EQ(result.exit_code, 0) << command.front() << ": " << result.err;
+        return result.out;
+    }
+
+    void consult(const std::string& actions) {
+        folder.write("test.kbs", "AUTORUN; ACTIONS " + actions + ';');
+        succeed({installed_path("klv"), "test"});
+    }
+
+    /// The fields of each line that is not empty, with every number in one form.
+    static std::vector<row> rows_of(std::string_view text, std::string_view separators) {
+        std::vector<row> rows;
+        for (const std::string_view line : base::split(text, "\r\n")) {
+            row& fields = rows.emplace_back();
+            for (const std::string_view field : base::split(line, separators)) {
+                const std::optional<double> number = base::parse_real(field);
+                fields.push_back(number ? base::format("%.12g", *number) : std::string(field));
+            }
+        }
+        return rows;
+    }
+
+    std::vector<row> dbfdump(const std::string& name) {
+        return rows_of(succeed({"dbfdump", name}), " ");
+    }
+
+    std::vector<row> ssconvert(const std::string& name) {
+        return rows_of(succeed({"ssconvert", "-T", "Gnumeric_stf:stf_csv", name, "fd://1"}), ",");
+    }
+
+    temp_directory folder;
+};
+
+TEST_F(DataFiles, ShapelibsFilesAreReadRewrittenAndAppendedTo) {
+    succeed({"dbfcreate", "bank.dbf", "-s", "OWNER", "8", "-n", "ACCOUNT", "9", "0", "-n",
+             "BALANCE", "8", "2"});
+    succeed({"dbfadd", "bank.dbf", "Ann", "123456790", "10.5"});
+    succeed({"dbfadd", "bank.dbf", "Bob", "123456789", "20.25"});
+
+    consult(
+        "v = 123456789 DBGET v = account, bank, ALL balance = (balance * 2) DBREWRITE bank "
+        "owner = Cy account = 7 DBAPPEND bank");
+
+    EXPECT_THAT(dbfdump("bank.dbf"),
+                ElementsAre(row{"OWNER", "ACCOUNT", "BALANCE"}, row{"Ann", "123456790", "10.5"},
+                            row{"Bob", "123456789", "40.5"}, row{"Cy", "7", "40.5"}));
+}
+
+TEST_F(DataFiles, GnumericReadsWhatWasWrittenLast) {
+    folder.write("book.wks", wks_file({wks_label("A1", "Values"), wks_integer("A2", 1)}));
+
+    consult(
+        "v[1] = first v[2] = 19.99 v[3] = 1e3 v[4] = 555-1234 v[5] = 123456789 "
+        "WKSWRITE v, COLUMN = Values, book v[1] = -7 WKSWRITE v, A2..A3, book");
+
+    EXPECT_THAT(ssconvert("book.wks"), ElementsAre(row{"Values"}, row{"-7"}, row{"19.99"},
+                                                   row{"1000"}, row{"555-1234"}, row{"123456789"}));
+}
+
+TEST_F(DataFiles, EveryExampleOfEveryKindOfTableReachesItsOwnConclusion) {
+    const std::vector<row> table = rows_of(read_file(source_path("examples/trees/trees.txt")), " ");
+    const row& names = table.front();
+    const std::vector<row> examples(table.begin() + 1, table.end());
+
+    std::vector<std::string> create{"dbfcreate", "trees.dbf"};
+    for (const std::string& name : names) create.insert(create.end(), {"-s", name, "10"});
+    succeed(create);
+    for (row add : examples) {
+        add.insert(add.begin(), {"dbfadd", "trees.dbf"});
+        succeed(add);
+    }
+    std::vector<std::string> cells;
+    for (std::size_t col = 0; col < names.size(); ++col) {
+        for (std::size_t line = 0; line < table.size(); ++line) {
+            const char letter = 'A' + col;
+            cells.push_back(wks_label(base::format("%c%d", letter, line == 0 ? 1 : line + 2),
+                                      table[line][col]));
+        }
+    }
+    folder.write("trees.wks", wks_file(cells));
+
+    const std::string klvgen = installed_path("klvgen");
+    succeed({klvgen, "Text", source_path("examples/trees/trees.txt"), "text.kbs"});
+    succeed({klvgen, "Worksht", "trees.wks", "sheet.kbs"});
+    succeed({klvgen, "Database", "trees.dbf", "base.kbs"});
+    const std::string rule_base = folder.read("text.kbs");
+    EXPECT_EQ(folder.read("sheet.kbs"), rule_base);
+    EXPECT_EQ(folder.read("base.kbs"), rule_base);
+
+    for (const row& example : examples) {
+        std::string answers;
+        for (std::size_t col = 0; col + 1 < names.size(); ++col) {
+            answers += names[col] + " = " + example[col] + ' ';
+        }
+        const std::string rules = rule_base.substr(rule_base.find("RULE 0"));
+        folder.write("found", "");
+        folder.write("test.kbs",
+                     "AUTORUN; ACTIONS " + answers + "FIND tree WRITEVAL found, tree;\n" + rules);
+        succeed({installed_path("klv"), "test"});
+        EXPECT_EQ(folder.read("found"), example.back() + "\r\n");
+    }
+}
+
+TEST_F(DataFiles, AGeneratedRuleBaseIsConsultedAsItStands) {
+    folder.write("table.txt", "legs animal\n2 hen\n4 cow\n");
+    succeed({installed_path("klvgen"), "Text", "table.txt", "farm.kbs"});
+
+    terminal_session terminal({installed_path("klv"), "farm"}, folder.path());
+    ASSERT_TRUE(terminal.shows("Consult"));
+    terminal.type("c");
+    ASSERT_TRUE(terminal.shows("What is the value of legs?"));
+    terminal.type("4<Enter>");
+    EXPECT_TRUE(terminal.shows("The value of animal is cow"));
+}
+
+TEST_F(DataFiles, TheStockExampleRecordsASale) {
+    std::filesystem::copy(source_path("examples/stock"), folder.path());
+
+    terminal_session terminal({installed_path("klv"), "stock"}, folder.path());
+    ASSERT_TRUE(terminal.shows("Consult"));
+    terminal.type("c");
+    ASSERT_TRUE(terminal.shows("What would you like?"));
+    terminal.type("<Right><Enter>");
+    ASSERT_TRUE(terminal.shows("tube: 40 in stock at 5.25 each."));
+    terminal.type("12<Enter>");
+    ASSERT_TRUE(terminal.shows("That comes to 53.55, and leaves 28 in stock."));
+
+    EXPECT_EQ(dbfdump("stock.dbf").at(2), (row{"tube", "5.25", "28"}));
+    EXPECT_EQ(dbfdump("sales.dbf").back(), (row{"tube", "12", "53.55"}));
+    EXPECT_EQ(ssconvert("till.wks").back(), (row{"Total", "53.55"}));
+}
+
+}  // namespace
+}  // namespace kelvora::test
