@@ -39,14 +39,16 @@ TEST(Help, ALauncherWithoutAViewerAsksForDriveB) {
     EXPECT_TRUE(terminal.is_restored());
 }
 
-TEST(Help, TheEditorsHelpProgramSaysHowToSaveAndEndsAtOneEsc) {
+TEST(Help, F1InTheEditorSaysHowToSaveAndOneEscLeadsBack) {
     const temp_directory directory;
-    terminal_session terminal({installed_path("RIRO.EXE"), "EDIT_MENU"}, directory.path(),
-                              {.rows = 23});
+    directory.write("note.txt", "the edited text\n");
+    terminal_session terminal({installed_path("klve"), "note.txt"}, directory.path(), {.rows = 23});
+    ASSERT_TRUE(terminal.shows("the edited text"));
+    terminal.type("<F1>");
     ASSERT_TRUE(terminal.shows("F12 F12 F12 F6"));
     ASSERT_TRUE(terminal.shows("Esc-Topics"));
     terminal.type("<Esc>");
-    EXPECT_EQ(terminal.wait_for_exit(), 0);
+    EXPECT_TRUE(terminal.shows("the edited text"));
 }
 
 TEST(Help, EachMenuOfKlvOpensItsTopicAndGetsTheScreenBack) {
