@@ -28,23 +28,14 @@ void viewer::run() {
     screen_.close();
 }
 
-/// An extended key is two bytes, 0 and its scan code, so the capital with that code acts like it.
-int viewer::read_byte() {
-    if (pending_scan_code_) {
-        const int scan = *pending_scan_code_;
-        pending_scan_code_.reset();
-        return scan;
-    }
-    const platform::keycode code = console_.read_key();
-    if (!platform::is_extended(code)) return code;
-    pending_scan_code_ = scan_code(code);
-    return 0;
-}
-
-/// The detail view takes a move from the second byte of a pair.
+/// An extended key counts as its scan code, so the capital with that code acts like it. In the
+/// detail view such a capital acts only after another character.
 int viewer::read_command() {
-    const int inbyte = read_byte();
-    return !zoomed_ || inbyte == key::space || ends_viewer(inbyte) ? inbyte : read_byte();
+    platform::keycode code = console_.read_key();
+    const bool acts_at_once =
+        platform::is_extended(code) || code == key::space || ends_viewer(code);
+    if (zoomed_ && !acts_at_once) code = console_.read_key();
+    return platform::is_extended(code) ? scan_code(code) : code;
 }
 
 tree_window viewer::moved_by(int inbyte) const {

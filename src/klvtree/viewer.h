@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "klvtree/views.h"
 #include "platform/console.h"
 
@@ -18,7 +16,6 @@ public:
     void run();
 
 private:
-    int read_byte();
     int read_command();
     tree_window moved_by(int inbyte) const;
     void move(tree_window target);
@@ -32,7 +29,6 @@ private:
     const build& variant_;
     tree_window window_;
     bool zoomed_ = false;
-    std::optional<int> pending_scan_code_;
 };
 
 }  // namespace kelvora::klvtree

@@ -142,6 +142,7 @@ TEST(Keys, MoveTheWindowWithinTheTree) {
         {run_cga, 50, "<Down><PgUp> ", "n0"},
         {run_cga, 50, "QPPHMKxq ", "n23"},
         {run_cga, 50, " Q", "n0"},
+        {run_cga, 50, " x<Down><Down>", "n2"},
         {run_cga, 50, " QQ", "n22"},
         {run_cga, 50, " <Down>  ", "n1"},
         {run_hercules, 50, "<PgDn> ", "n23"},
