@@ -118,10 +118,10 @@ void choose_columns(label_list& labels, int width, int cols) {
         each.col = previous = std::max(wanted, previous + each.lead);
     }
     int limit = cols - 1;
-    for (auto each = labels.rbegin(); each != labels.rend(); ++each) {
-        each->col = std::min(each->col, limit);
-        limit = each->col - each->lead;
-    }
+    std::for_each(labels.rbegin(), labels.rend(), [&](placed_label& each) {
+        each.col = std::min(each.col, limit);
+        limit = each.col - each.lead;
+    });
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void watch_connection(const sdl_library& sdl) {
 /// What passes between the two threads.
 class mailbox {
 public:
-    const sdl_library sdl;
+    const sdl_library sdl{};
     std::promise<bool> opened;
     std::promise<void> closed;
 
