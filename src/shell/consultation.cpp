@@ -6,8 +6,9 @@ namespace kelvora::shell {
 
 void consultation::run_afresh() {
     with_.databases.dbreset();
-    with_.windows.clear_all();
+    // Erasing an object can blank a part of a window, which clearing then draws again.
     forget();
+    with_.windows.clear_all();
     consult();
     with_.inference.close_report();
     with_.trace.stop();
