@@ -17,7 +17,7 @@ constexpr int columns_for(int width) {
 }
 
 /// Always four characters, so that each mark covers the one before.
-std::string mark_text(std::optional<int> cf) {
+std::string choicemark(std::optional<int> cf) {
     std::string text;
     if (cf && *cf != engine::certain) text = std::to_string(*cf);
     if (cf) text += mark_pointer;
@@ -32,11 +32,11 @@ std::span<const std::string> offered_choices(const engine::variable& asked, bool
 }
 
 choice_grid::choice_grid(desk& windows, std::span<const std::string> texts)
-    : desk_(windows), columns_(columns_for(windows.windows().wincols(windows.conswin()))) {
+    : desk_(windows), columns_(columns_for(windows.stack().wincols(windows.conswin()))) {
     for (const std::string& text : texts) choices_.push_back({text, std::nullopt});
 
     const int rows = (count() + columns_ - 1) / columns_;
-    const winlib::window* window = desk_.windows().winrec(desk_.conswin());
+    const winlib::window* window = desk_.stack().winrec(desk_.conswin());
     visible_rows_ = std::min(rows, window ? window->bufrows : 1);
     desk_.say(std::string(visible_rows_ - 1, '\r'));
     first_row_ = desk_.cursorrow() - visible_rows_ + 1;
@@ -105,7 +105,7 @@ void choice_grid::redrawchoice(int n, attribute attr) {
     std::string shown = choices_[n].text.substr(0, longest_choice_shown);
     if (desk_.runtimemode()) shown = with_blanks_for_underscores(shown);
     desk_.write_at(place_of(n), shown, attr);
-    desk_.write_at(mark_place_of(n), mark_text(choices_[n].mark), desk_.consattr());
+    desk_.write_at(mark_place_of(n), choicemark(choices_[n].mark), desk_.consattr());
 }
 
 void choice_grid::showchoices() {

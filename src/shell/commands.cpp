@@ -51,13 +51,13 @@ void commands::move_rules_window() {
 }
 
 void commands::move_results_window() {
-    with_.windows.windows().setdefattr(winlib::window_stack::default_attribute::writeattr,
-                                       with_.windows.on_bgcolor(with_.windows.fgcolor()));
+    with_.windows.stack().setdefattr(winlib::window_stack::default_attribute::writeattr,
+                                     with_.windows.on_bgcolor(with_.windows.fgcolor()));
     with_.keys.winmovekeys(with_.windows.resultwin());
 }
 
 void commands::raise_results_window() {
-    with_.windows.windows().winselect(with_.windows.resultwin());
+    with_.windows.raise_results();
 }
 
 void commands::save_layout() {
@@ -120,12 +120,12 @@ void commands::show_rule() {
 }
 
 std::optional<std::string_view> commands::pick(name_kind kind, msg title, msg prompt) {
-    const popup window(with_.windows.windows(), {.frame = pick_box,
-                                                 .title = with_.kb.msgtab[title],
-                                                 .flags = wopenflags,
-                                                 .colourset = dialog_colours});
+    const popup window(with_.windows.stack(), {.frame = pick_box,
+                                               .title = with_.kb.msgtab[title],
+                                               .flags = wopenflags,
+                                               .colourset = dialog_colours});
     window.write(with_.kb.msgtab[prompt], with_.windows.consattr());
-    return name_picker(with_.kb, with_.keys).pickname(kind, window);
+    return pickname(kind, with_.kb, window, with_.keys);
 }
 
 void commands::say(msg line) {

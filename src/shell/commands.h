@@ -5,7 +5,7 @@
 
 #include "shell/consultation.h"
 #include "shell/menus.h"
-#include "shell/name_picker.h"
+#include "shell/pick_list.h"
 #include "shell/rule_base_file.h"
 #include "shell/search_display.h"
 

@@ -34,10 +34,11 @@ public:
     bool is_open() const { return statuswin() != winlib::no_window; }
     /// Empties the consultation, rules and results windows.
     void clear_all();
+    void raise_results() { windows_.winselect(resultwin()); }
     /// Runtime mode has no use for a layout, and leaves it as it was.
     layout present_layout() const;
 
-    winlib::window_stack& windows() const { return windows_; }
+    winlib::window_stack& stack() const { return windows_; }
     bool runtimemode() const { return options_.runtimemode; }
     window_number statuswin() const { return open_.status; }
     window_number rulewin() const { return open_.rules; }

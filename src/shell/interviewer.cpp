@@ -37,12 +37,16 @@ void interviewer::askvar(engine::variable& wanted) {
     } else {
         with_.windows.say(with_.kb.msgtab.format(msg::default_question, wanted.name) + ' ');
     }
+    getanswer(wanted);
+    with_.windows.say("\r");
+}
+
+void interviewer::getanswer(engine::variable& wanted) {
     if (wanted.choices.empty()) {
         ask_by_typing(wanted);
     } else {
         ask_by_choice(wanted);
     }
-    with_.windows.say("\r");
 }
 
 void interviewer::ask_by_choice(engine::variable& wanted) {

@@ -36,6 +36,7 @@ public:
     void askvar(engine::variable& wanted);
 
 private:
+    void getanswer(engine::variable& wanted);
     void ask_by_choice(engine::variable& wanted);
     bool follow_key(choice_grid& grid, const engine::variable& wanted, keycode pressed);
     int read_certainty(position where);

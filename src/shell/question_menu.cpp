@@ -25,9 +25,9 @@ void question_menu::slashmenu() {
 
 void question_menu::show_how() {
     const message_table& messages = kb_.msgtab;
-    const popup window(desk_.windows(), how_window);
+    const popup window(desk_.stack(), how_window);
     window.write(messages[msg::how_prompt]);
-    const auto name = name_picker(kb_, keys_).pickname(name_kind::variables, window);
+    const auto name = pickname(name_kind::variables, kb_, window, keys_);
     const engine::variable* holder = name ? kb_.variables.findvar(*name) : nullptr;
 
     if (engine::first_value(holder)) {
@@ -53,7 +53,7 @@ void question_menu::show_origin(const engine::variable& holder, const engine::va
 }
 
 void question_menu::show_why() {
-    const popup window(desk_.windows(), why_window);
+    const popup window(desk_.stack(), why_window);
     window.write(kb_.msgtab[msg::why_heading], desk_.consattr());
     if (const engine::rule* reason = search_.whyref()) explain(*reason, window);
     prompt(window, search_.finddepth() > 0 ? "\r(Press Any Key To Continue)" : "");

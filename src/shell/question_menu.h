@@ -2,7 +2,7 @@
 
 #include "engine/inference.h"
 #include "shell/menu_bar.h"
-#include "shell/name_picker.h"
+#include "shell/pick_list.h"
 #include "shell/search_display.h"
 
 namespace kelvora::shell {

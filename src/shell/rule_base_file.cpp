@@ -34,7 +34,7 @@ void rule_base_file::editkb() {
     if (!try_run(programs_, editor_name(), {std::string(kb_.kbname())})) {
         alerts_.showwarn(kb_.msgtab[msg::editor_not_started]);
     }
-    desk_.windows().putsat(loading_notice, "Loading File...");
+    desk_.stack().putsat(loading_notice, "Loading File...");
     load();
 }
 

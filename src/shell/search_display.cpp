@@ -20,7 +20,7 @@ std::string assignment_text(const engine::stmt& assignment) {
 
 void search_display::showrule(const engine::rule& shown, window_number window, attribute attr) {
     if (desk_.runtimemode() || shown.hidden) return;
-    const auto write = [&](std::string_view text) { desk_.windows().winputs(window, text, attr); };
+    const auto write = [&](std::string_view text) { desk_.stack().winputs(window, text, attr); };
 
     write(shown.kind == engine::RT_WHENEVER ? base::format("WHENEVER %s IF\r", shown.name)
                                             : messages_.format(msg::rule_heading, shown.name));
@@ -66,19 +66,19 @@ void search_display::showvalues(std::string_view name, const engine::variable* h
 
 void search_display::write_finding(std::string_view name) {
     if (name.find('.') != std::string_view::npos) return;
-    desk_.windows().winputs(desk_.rulewin(), messages_.format(msg::finding, name), desk::ruleattr);
+    desk_.stack().winputs(desk_.rulewin(), messages_.format(msg::finding, name), desk::ruleattr);
 }
 
 void search_display::write_trying(const engine::rule& tried) {
-    desk_.windows().winputs(desk_.rulewin(),
-                            base::format("%s%s\r", messages_[msg::trying_rule], tried.name),
-                            desk::ruleattr);
+    desk_.stack().winputs(desk_.rulewin(),
+                          base::format("%s%s\r", messages_[msg::trying_rule], tried.name),
+                          desk::ruleattr);
     showrule(tried, desk_.rulewin(), desk::ruleattr);
 }
 
 void search_display::write_result(std::string_view name, std::string_view value, int cf) {
-    desk_.windows().winputs(desk_.resultwin(), messages_.format(msg::result, name, value, cf),
-                            desk::resultattr);
+    desk_.stack().winputs(desk_.resultwin(), messages_.format(msg::result, name, value, cf),
+                          desk::resultattr);
 }
 
 }  // namespace kelvora::shell

@@ -11,7 +11,7 @@ namespace kelvora::shell {
 class status_bar {
 public:
     status_bar(const desk& windows, const message_table& messages)
-        : desk_(windows), windows_(windows.windows()), messages_(messages) {}
+        : desk_(windows), windows_(windows.stack()), messages_(messages) {}
 
     void drawmenubar(std::span<const menu_item> items);
     /// Items count from 1. A highlighted item also shows its help line.

@@ -27,7 +27,7 @@ void text_statements::displaytext(std::string_view text, engine::text_destinatio
 }
 
 void text_statements::winlocate(int row, int column) {
-    desk_.windows().wingotoxy(desk_.conswin(), {row, column});
+    desk_.stack().wingotoxy(desk_.conswin(), {row, column});
 }
 
 void text_statements::wait_for_key() {

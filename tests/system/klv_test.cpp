@@ -18,7 +18,7 @@ testing::AssertionResult goes_through(terminal_session& terminal,
                                       std::initializer_list<exchange> exchanges) {
     for (const auto& [keys, reply] : exchanges) {
         terminal.type(keys);
-        if (auto seen = terminal.shows(reply); !seen) return seen << "after typing " << keys;
+        if (auto seen = terminal.shows(reply); !seen) return seen << ", after typing " << keys;
     }
     return testing::AssertionSuccess();
 }
@@ -66,6 +66,7 @@ TEST_F(Klv, GetsTheScreenBackFromTheHelpViewerAndTheEditor) {
     ASSERT_TRUE(terminal.stops_showing("2Consult"));
     ASSERT_TRUE(terminal.shows("WhatIf"));
     ASSERT_TRUE(goes_through(terminal, {
+                                           {"<Esc>", "Esc-Exit Help"},
                                            {"<Esc>", "2Consult"},
                                            {"e", "editing demo.kbs"},
                                            {"second<Enter>", "2Consult"},

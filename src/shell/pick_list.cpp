@@ -1,4 +1,7 @@
-#include "shell/name_picker.h"
+#include "shell/pick_list.h"
+
+#include <span>
+#include <vector>
 
 namespace kelvora::shell {
 namespace {
@@ -60,43 +63,46 @@ private:
     }
 };
 
-}  // namespace
-
-std::optional<std::string_view> name_picker::pickname(name_kind kind, const popup& window) const {
-    const std::vector<std::string_view> names = names_of(kind);
-    window.write_at(help_start, with_arrows(kb_.msgtab, msg::pick_help), popup_attribute);
-
-    for (list_cursor cursor{static_cast<int>(names.size())};;) {
-        for (int n = cursor.first; n < cursor.first + page_size && !names.empty(); ++n) {
-            const std::string entry = n < cursor.count ? shown_form(names[n]) : std::string();
-            window.write_at(cursor.place_of(n), std::string(entry_width, ' '), entry_attribute);
-            window.write_at(cursor.place_of(n), entry,
-                            n == cursor.current ? highlight_attribute : entry_attribute);
-        }
-        const keycode pressed = keys_.kbdget();
-        if (pressed == key::enter && !names.empty()) return names[cursor.current];
-        if (pressed == key::enter || pressed == key::escape || pressed == key::end) return {};
-        cursor.follow(pressed);
+/// Nothing is drawn for an empty list.
+void drawnames(std::span<const std::string_view> names, const list_cursor& cursor,
+               const popup& window, bool runtimemode) {
+    for (int n = cursor.first; n < cursor.first + page_size && !names.empty(); ++n) {
+        std::string entry(n < cursor.count ? names[n].substr(0, entry_width) : "");
+        if (runtimemode) entry = with_blanks_for_underscores(entry);
+        window.write_at(cursor.place_of(n), std::string(entry_width, ' '), entry_attribute);
+        window.write_at(cursor.place_of(n), entry,
+                        n == cursor.current ? highlight_attribute : entry_attribute);
     }
 }
 
-std::vector<std::string_view> name_picker::names_of(name_kind kind) const {
+std::vector<std::string_view> names_of(name_kind kind, const engine::knowledge_base& kb) {
     std::vector<std::string_view> names;
     if (kind == name_kind::rules) {
-        for (const engine::rule& listed : kb_.rules()) {
+        for (const engine::rule& listed : kb.rules()) {
             if (!listed.hidden) names.push_back(listed.name);
         }
     } else {
-        for (const engine::variable* listed : kb_.variables.in_tree_order()) {
+        for (const engine::variable* listed : kb.variables.in_tree_order()) {
             if (!listed->hidden) names.emplace_back(listed->name);
         }
     }
     return names;
 }
 
-std::string name_picker::shown_form(std::string_view name) const {
-    name = name.substr(0, entry_width);
-    return kb_.options.runtimemode ? with_blanks_for_underscores(name) : std::string(name);
+}  // namespace
+
+std::optional<std::string_view> pickname(name_kind kind, const engine::knowledge_base& kb,
+                                         const popup& window, winlib::keyboard& keys) {
+    const std::vector<std::string_view> names = names_of(kind, kb);
+    window.write_at(help_start, with_arrows(kb.msgtab, msg::pick_help), popup_attribute);
+
+    for (list_cursor cursor{static_cast<int>(names.size())};;) {
+        drawnames(names, cursor, window, kb.options.runtimemode);
+        const keycode pressed = keys.kbdget();
+        if (pressed == key::enter && !names.empty()) return names[cursor.current];
+        if (pressed == key::enter || pressed == key::escape || pressed == key::end) return {};
+        cursor.follow(pressed);
+    }
 }
 
 }  // namespace kelvora::shell
