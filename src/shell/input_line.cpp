@@ -1,16 +1,11 @@
 #include "shell/input_line.h"
 
+#include "winlib/line_editing.h"
+
 namespace kelvora::shell {
 namespace {
 
-constexpr std::string_view input_punctuation = "[] .-_!@#$%^&*?|:\\";
 constexpr char block_cursor = '\xDB';
-
-bool isinputch(keycode code) {
-    return base::is_letter_or_digit(code) ||
-           (base::is_ascii(code) &&
-            input_punctuation.find(static_cast<char>(code)) != std::string_view::npos);
-}
 
 /// In a window too narrow for all of the text, its end is shown.
 void draw(desk& windows, const input_field& field, const std::string& text, char cursor) {
@@ -33,12 +28,8 @@ typed_text inputline(desk& windows, winlib::keyboard& keys, const input_field& f
         if (pressed == key::ctrl_c) platform::end_by_interrupt();
         if (pressed == key::enter) return {text, false};
         if (pressed == key::escape || pressed == '/') return {text, true};
-        if (pressed == key::backspace || pressed == key::del || pressed == key::left) {
-            if (!text.empty()) text.pop_back();
-        } else if (isinputch(pressed) && !(field.noletters && base::is_letter(pressed)) &&
-                   text.size() < field.max_length) {
-            text += static_cast<char>(pressed);
-        }
+        if (field.noletters && base::is_letter(pressed)) continue;
+        winlib::edit_line(text, pressed, field.max_length);
     }
 }
 

@@ -8,9 +8,6 @@
 
 namespace kelvora::data {
 
-/// Whether a text entry takes this key as a character.
-bool gisinputch(platform::keycode code);
-
 /// Lets the user type at most `width` characters from `start` on. The cursor takes one cell more.
 /// Enter gives the text, Esc and Tab give nothing, and Ctrl-C ends the program.
 std::optional<std::string> ginput(canvas surface, winlib::keyboard& keys, position start,
