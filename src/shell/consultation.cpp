@@ -34,6 +34,7 @@ void consultation::return_to_windows() {
 }
 
 void consultation::consult() {
+    with_.objects.leave_fields();
     with_.inference.consult();
     with_.graphics.release_mouse();
     with_.windows.close_user_windows();

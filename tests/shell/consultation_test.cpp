@@ -50,6 +50,15 @@ TEST(Commands, ShowValuesAndRulesAndTryAnotherAnswer) {
     }
 }
 
+TEST(WhatIf, BeginsAgainAtTheFirstFormField) {
+    klv_rig klv(R"(formfield a: 5, 5, 5; formfield b: 5, 7, 5;
+        ACTIONS a = old b = old WHILETRUE b = old THEN END PRINT "{b}";)");
+    klv.user.type("c").after_polls(20).type_ahead("<Tab>").type("one<Enter>");
+    klv.user.type("w<Enter>").after_polls(20).type_ahead("<Tab>").type("two<Enter>q");
+    EXPECT_EQ(klv.run(), 0);
+    EXPECT_EQ(klv.printed(), "one\r\ntwo\r\n");
+}
+
 TEST(PickList, MovesByEntryRowAndPage) {
     std::string rules;
     for (int n = 1; n <= 25; ++n) rules += base::format("RULE r%d IF a = 1 THEN b = 1;", n);

@@ -77,7 +77,7 @@ void object_list::eraseobjs(engine::variable& bound) {
 
 void object_list::eraseobjs() {
     for (const auto& object : dispobjs_) object->eraseobj();
-    curfield_ = 0;
+    leave_fields();
 }
 
 void object_list::pollobjs() {

@@ -38,6 +38,8 @@ public:
 
     /// Before a consultation or an edit: erases every object, and no form field is current.
     void eraseobjs();
+    /// The next Tab goes to the first form field.
+    void leave_fields() { curfield_ = 0; }
 
 private:
     std::unique_ptr<dispobj> make(const declaration& declared) const;
