@@ -32,11 +32,12 @@ void child_programs::runprogram(std::string_view program, std::string_view argum
 }
 
 void child_programs::rundos(std::string_view command) {
+    // The reader puts the extension after the whole operand, but it belongs to the first word.
+    if (command.ends_with(batch_extension)) command.remove_suffix(batch_extension.size());
     std::vector<std::string> arguments = platform::split_command_tail(command);
     if (arguments.empty()) return;
     std::string batch_file = std::move(arguments.front());
     arguments.erase(arguments.begin());
-    // Otherwise an answer could name any script along PATH.
     if (!base::to_lower(batch_file).ends_with(batch_extension)) batch_file += batch_extension;
     run_child(clronflag_, [&] { succeeds([&] { programs_.run_batch(batch_file, arguments); }); });
 }

@@ -101,7 +101,7 @@ TEST(ProgramStatements, StartTheChildWithItsArguments) {
         {"RUNEXE tool, \"-n  {n}\"", {"tool.exe", {"-n", "5"}}},
         {"RUNCOM tool, \"\"", {"tool.com", {}}},
         {"RUNDOS job", {"job.bat", {}, true}},
-        {"READLINE answer, typed RUNDOS @typed", {"job.bat", {"a;", "$(b)", ">c.bat"}, true}},
+        {"READLINE answer, typed RUNDOS @typed", {"job.bat", {"a;", "$(b)", ">c"}, true}},
         {"RUNSHEET sheets, budget", {"kl.com", {"budget"}}},
         {"WORKSHEET KLP RUNSHEET sheets, budget", {"klp.com", {"budget"}}},
     };

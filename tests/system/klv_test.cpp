@@ -91,7 +91,7 @@ TEST_F(Klv, StartsRealChildrenWithoutAShellBetween) {
     EXPECT_EQ(work.read("log"),
               "in:one.exe[a][job][*][|][x]\n"
               "in:two[]\n"
-              "in:job.bat[*][|][x.bat]\n"
+              "in:job.bat[*][|][x]\n"
               "sheets:kl.com[budget]\n");
 }
 
