@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/numbers.h"
 #include "engine/expression.h"
 
 namespace kelvora::engine {
@@ -18,14 +17,14 @@ int test_unknown(const variable* tested, comparison op) {
 int test_differs(const variable* tested, const value_text& other) {
     if (!first_value(tested)) return certain;
     for (const valnode& node : tested->values) {
-        if (base::nocase_equal(node.text(), other.text())) return 0;
+        if (node.value.same_text(other)) return 0;
     }
     return tested->values.back().cf;
 }
 
 bool satisfies(const value_text& value, comparison op, const value_text& other) {
     if (value.is_numeric() && other.is_numeric()) return holds(value.number(), op, other.number());
-    return op == comparison::equal && base::nocase_equal(value.text(), other.text());
+    return op == comparison::equal && value.same_text(other);
 }
 
 int test_against(const variable* tested, comparison op, const value_text& other) {
@@ -78,7 +77,7 @@ int stmtcf(variable_store& variables, const stmt& assignment) {
     if (!assignment.op3.present()) return assignment.cf;
     const valnode* const first = variables.first_value(assignment.op3);
     if (!first) return certain;
-    const std::int64_t stated = base::read_integer(first->text());
+    const std::int64_t stated = first->value.integer();
     return is_cf(stated) ? static_cast<int>(stated) : certain;
 }
 

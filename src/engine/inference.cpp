@@ -84,10 +84,10 @@ bool inference::try_rules(const variable& wanted, std::string_view name) {
 const rule* inference::nextrulefor(const variable& wanted, std::string_view name,
                                    std::uint32_t& from) {
     // The rule tried last may have changed what a subscript stands for.
+    variable_store& variables = kb_.variables;
     const std::vector<std::uint32_t>& concluders =
         findbracket(name)
-            ? kb_.variables.record_for(kb_.variables.intern(kb_.variables.substindex(name)))
-                  .concluders
+            ? variables.record_for(variables.intern(variables.substindex(name))).concluders
             : wanted.concluders;
     for (auto at = std::ranges::lower_bound(concluders, from); at != concluders.end(); ++at) {
         const rule& candidate = kb_.rules()[*at];

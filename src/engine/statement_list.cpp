@@ -82,7 +82,7 @@ bool inference::step_counter(const stmt& for_head) {
     variable* const counter = kb_.variables.findvar_at(for_head.op1);
     if (!first_value(counter)) return false;
 
-    const std::int64_t count = base::read_integer(counter->values.front().text());
+    const std::int64_t count = counter->values.front().value.integer();
     if (count == std::numeric_limits<std::int64_t>::max()) return false;
     counter->values.rewrite_front(value_text::of_integer(count + 1));
     return count < base::read_integer(kb_.variables.resolveat(for_head.op3));

@@ -1,19 +1,8 @@
 #include "engine/value.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 #include "base/numbers.h"
 
 namespace kelvora::engine {
-
-float to_single(double number) {
-    constexpr double largest = std::numeric_limits<float>::max();
-    return std::isnan(number) ? 0 : static_cast<float>(std::clamp(number, -largest, largest));
-}
 
 std::string trimnum(std::string_view number) {
     std::string text(number);
@@ -27,19 +16,28 @@ std::string trimnum(std::string_view number) {
 }
 
 value_text::value_text(std::string_view text)
-    : value_text(text, to_single(base::read_real(text))) {}
+    : text_(text),
+      number_(to_single(base::read_real(text))),
+      numeric_(!text.empty() && isnumstart(text.front())) {}
 
-value_text value_text::of_real(float number) {
-    const auto whole = base::truncate<std::int32_t>(number);
-    if (static_cast<double>(whole) == number) return of_integer(whole);
+value_text value_text::of_integer(std::int64_t number) {
+    if (number < -largest_exact_whole || number > largest_exact_whole) {
+        return value_text(std::to_string(number));
+    }
+    return value_text(static_cast<int>(number));
+}
+
+std::int64_t value_text::integer() const {
+    return whole_ ? static_cast<std::int64_t>(number_) : base::read_integer(text_);
+}
+
+value_text value_text::with_decimals(float number) {
     // What six decimals cannot hold is lost, so the number is read back from the text.
     return value_text(trimnum(base::write_fixed(number)));
 }
 
-value_text value_text::of_integer(std::int64_t number) {
-    std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits;
-    char* const end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-    return {std::string_view(digits.begin(), end), static_cast<float>(static_cast<double>(number))};
+void value_text::write_digits() const {
+    text_ = std::to_string(integer());
 }
 
 }  // namespace kelvora::engine

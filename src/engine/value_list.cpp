@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t shortest_indexed_list = 32;
 
 int overwrite(valnode& node, const value_text& value, int cf, const rule* source) {
-    node.cf = base::nocase_equal(node.text(), value.text()) ? combinecf(cf, node.cf) : cf;
+    node.cf = node.value.same_text(value) ? combinecf(cf, node.cf) : cf;
     node.value = value;
     node.rule = source;
     return node.cf;

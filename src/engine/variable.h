@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/value_list.h"
@@ -40,6 +41,8 @@ struct variable {
     std::vector<std::string> choices;
     word low;
     word high;
+
+    std::string_view key() const { return name; }
 
     /// Drops the values, so that the variable will be sought again.
     void freevals() {

@@ -119,8 +119,9 @@ word variable_store::intern(std::string_view text) {
 }
 
 word variable_store::intern_whole_name(std::string_view name) {
-    entries_.push_back({.value = value_text(name), .named = &record_of_resolved(name)});
-    return word(&entries_.back());
+    const word whole = intern(name);
+    whole.entry_->named = &record_of_resolved(name);
+    return whole;
 }
 
 variable& variable_store::record_for(word name) {
@@ -132,10 +133,7 @@ variable& variable_store::record_for(word name) {
 }
 
 word::entry& variable_store::entry_for(std::string_view text) {
-    if (const auto known = by_text_.find(text); known != by_text_.end()) return *known->second;
-    entries_.push_back({.value = value_text(text)});
-    by_text_.emplace(entries_.back().value.text(), &entries_.back());
-    return entries_.back();
+    return words_.find_or_add(text, [text] { return word::entry{.value = value_text(text)}; });
 }
 
 variable* variable_store::find_unmade(word name) {
@@ -149,23 +147,20 @@ variable& variable_store::make_unmade(word name) {
 }
 
 variable* variable_store::find_resolved(std::string_view name) {
-    const auto known = by_name_.find(name);
-    return known != by_name_.end() && known->second->exists ? known->second : nullptr;
+    variable* const record = records_.find(name);
+    return record && record->exists ? record : nullptr;
 }
 
 variable& variable_store::record_of_resolved(std::string_view name) {
-    if (const auto known = by_name_.find(name); known != by_name_.end()) return *known->second;
-    variable& record = records_.emplace_back();
-    record.name = name;
-    record.hidden = name.find('.') != std::string_view::npos;
-    by_name_.emplace(record.name, &record);
-    return record;
+    return records_.find_or_add(name, [name] {
+        return variable{.name = std::string(name),
+                        .hidden = name.find('.') != std::string_view::npos};
+    });
 }
 
 variable& variable_store::make(variable& record, std::string_view spelling) {
     if (!record.exists) {
-        // In place, since the index points at these characters. Only their case can change.
-        spelling.copy(record.name.data(), record.name.size());
+        record.name = spelling.substr(0, record.name.size());
         made_.push_back(&record);
         record.exists = true;
     }

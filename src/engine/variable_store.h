@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/ascii.h"
+#include "engine/text_table.h"
 #include "engine/variable.h"
 #include "engine/word.h"
 
@@ -24,10 +24,6 @@ std::optional<std::size_t> findbracket(std::string_view name);
 class variable_store {
 public:
     static constexpr std::size_t max_name_length = 40;
-
-    variable_store() = default;
-    variable_store(const variable_store&) = delete;
-    variable_store& operator=(const variable_store&) = delete;
 
     /// Null if there is no such variable. The forms that take a word are the faster.
     variable* findvar(std::string_view name);
@@ -74,7 +70,7 @@ public:
 
     /// The word for a text, valid as long as the store lives.
     word intern(std::string_view text);
-    /// A word that names the variable of exactly this name, however long.
+    /// The same, but as a name this text is never cut.
     word intern_whole_name(std::string_view name);
     /// The record for a name as it is written, subscript and all. This makes no variable.
     variable& record_for(word name);
@@ -88,14 +84,11 @@ private:
     variable& make(variable& record, std::string_view spelling);
     std::string resolve(std::string_view name, int depth);
 
-    std::deque<variable> records_;
-    std::unordered_map<std::string_view, variable*, base::nocase_hash, base::nocase_equal_to>
-        by_name_;
+    text_table<variable, base::nocase_hash, base::nocase_equal_to> records_;
     /// The records that exist as variables, oldest first.
     std::vector<variable*> made_;
 
-    std::deque<word::entry> entries_;
-    std::unordered_map<std::string_view, word::entry*> by_text_;
+    text_table<word::entry, std::hash<std::string_view>, std::equal_to<>> words_;
 };
 
 }  // namespace kelvora::engine

@@ -32,6 +32,8 @@ private:
         variable* named = nullptr;
         /// For "@name.ext", the entry of "name".
         entry* indirect = nullptr;
+
+        std::string_view key() const { return value.text(); }
     };
 
     explicit word(entry* kept) : entry_(kept) {}

@@ -159,21 +159,30 @@ bool lexer::iswordch(int c) {
     return base::is_digit(kbpushback_);
 }
 
+/// The word characters that come next, up to a '.'. They need none of the care of `kbgetc`.
+std::string_view lexer::take_plain_run() {
+    const std::string_view rest = text_.substr(position_);
+    const auto end =
+        std::ranges::find_if_not(rest, [](unsigned char c) { return word_characters[c]; });
+    position_ += end - rest.begin();
+    return {rest.begin(), end};
+}
+
 std::string lexer::read_token(int first) {
     if (!iswordch(first)) return {static_cast<char>(first)};
 
-    std::array<char, longest_word> characters;
-    std::size_t length = 0;
+    std::string token;
     int c = first;
     do {
-        if (length == longest_word) kberror(no_tag, "Word too long");
-        characters[length++] = static_cast<char>(c);
+        token += static_cast<char>(c);
+        if (kbpushback_ == no_character) token += take_plain_run();
+        if (token.size() > longest_word) kberror(no_tag, "Word too long");
         c = kbgetc();
     } while (iswordch(c));
     // When a '.' ends the word, this drops the character after it. That is how the cell range
     // A1..B5 comes to read as A1 . B5.
     kbpushback_ = c;
-    return {characters.data(), length};
+    return token;
 }
 
 }  // namespace kelvora::engine

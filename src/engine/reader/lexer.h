@@ -58,6 +58,7 @@ private:
     int kbgetcraw();
     int skip_blanks();
     bool iswordch(int c);
+    std::string_view take_plain_run();
     std::string read_token(int first);
 
     std::string_view text_;
