@@ -31,7 +31,7 @@ bool executor::value_statement(const stmt& s) {
     case OP_LOOPKNOWN: break;
     case OP_FORGET: forget(s.op1); break;
     case OP_SORTVALS:
-        if (variable* const sorted = named(s.op1)) sorted->values.sort_by_cf();
+        if (variable* const sorted = named(s.op1)) sorted->values.sortvals();
         break;
     case OP_CLEARCHOICES:
         if (variable* const cleared = named(s.op1)) cleared->freechoices();
@@ -155,7 +155,9 @@ void executor::graphics_statement(const stmt& s) {
 }
 
 void executor::forget(word operand) {
-    if (kb_.msgtab.is(text(operand), msg::all_word)) {
+    const bool everything = operand.is_indirect() ? kb_.msgtab.is(text(operand), msg::all_word)
+                                                  : kb_.msgtab.is(operand, msg::all_word);
+    if (everything) {
         kb_.variables.clearallvals();
     } else if (variable* const forgotten = named(operand)) {
         if (!forgotten->objects.empty()) host_.objects.eraseobjs(*forgotten);

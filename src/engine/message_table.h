@@ -17,6 +17,11 @@ constexpr msg operator+(msg line, int count) {
     return static_cast<msg>(static_cast<int>(line) + count);
 }
 
+/// The tag of a syntax error stands on the line before its text.
+constexpr msg tag_of(msg syntax_error) {
+    return syntax_error + -1;
+}
+
 /// Nearly every text that klv shows or recognises, the words of the rule language included.
 class message_table {
 public:

@@ -24,8 +24,11 @@ const stmt* inference::run_statement(const rule& owner, const stmt& statement, i
     switch (statement.opcode) {
     case OP_ASSIGN: run_assignment(owner, statement, cf); break;
     case OP_FIND:
-        backchain(kb_.variables.findormakevar_at(statement.op1),
-                  kb_.variables.resolveat(statement.op1));
+        if (statement.op1.is_indirect()) {
+            backchain(kb_.variables.resolveat(statement.op1));
+        } else {
+            backchain(kb_.variables.findormakevar(statement.op1), statement.op1);
+        }
         if (owner.explain.present()) executor_->files().report(owner.explain);
         break;
     case OP_FOR:

@@ -10,8 +10,8 @@
 namespace kelvora::engine {
 
 /// Records found by the text that their `key()` gives. They are only ever added, and keep their
-/// addresses. Reading a rule base is mostly looking up its words, and with std::unordered_map,
-/// which follows a pointer for every probe, that took twice as long.
+/// addresses. Reading a rule base is mostly looking up its words, so the index is one flat array
+/// and not a std::unordered_map, which allocates for each key and follows a pointer for each probe.
 template <typename Record, typename Hash, typename Equal>
 class text_table {
 public:

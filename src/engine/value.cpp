@@ -1,5 +1,8 @@
 #include "engine/value.h"
 
+#include <array>
+#include <charconv>
+
 #include "base/numbers.h"
 
 namespace kelvora::engine {
@@ -32,8 +35,13 @@ std::int64_t value_text::integer() const {
 }
 
 value_text value_text::with_decimals(float number) {
+    constexpr int decimals = 6;
+    constexpr int longest = std::numeric_limits<float>::max_exponent10 + decimals + 3;
+    std::array<char, longest> digits;
+    char* const end =
+        std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed, decimals).ptr;
     // What six decimals cannot hold is lost, so the number is read back from the text.
-    return value_text(trimnum(base::write_fixed(number)));
+    return value_text(trimnum({digits.begin(), end}));
 }
 
 void value_text::write_digits() const {

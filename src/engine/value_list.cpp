@@ -57,7 +57,7 @@ void value_list::clear() {
     nodes_.clear();
 }
 
-void value_list::sort_by_cf() {
+void value_list::sortvals() {
     // A selection sort, whose exchanges decide the order of equal CFs, with a set for its search.
     positions_.reset();
     std::set<std::pair<int, std::size_t>> unsorted;

@@ -44,7 +44,7 @@ public:
     void remove(const std::string& text);
     void clear();
     /// Highest CF first.
-    void sort_by_cf();
+    void sortvals();
 
 private:
     using position_index =

@@ -44,19 +44,18 @@ variable& variable_store::findormakevar(std::string_view name) {
 }
 
 std::string variable_store::resolveat(word operand) {
-    const valnode* const first = operand.present() && operand.entry_->indirect
-                                     ? first_value(word(operand.entry_->indirect))
-                                     : nullptr;
+    const valnode* const first =
+        operand.is_indirect() ? first_value(word(operand.entry_->indirect)) : nullptr;
     if (!first) return std::string(operand.text());
     return std::string(first->text()).append(extension_of_operand(operand));
 }
 
 variable* variable_store::findvar_at(word operand) {
-    return operand.entry_->indirect ? findvar(resolveat(operand)) : findvar(operand);
+    return operand.is_indirect() ? findvar(resolveat(operand)) : findvar(operand);
 }
 
 variable& variable_store::findormakevar_at(word operand) {
-    return operand.entry_->indirect ? findormakevar(resolveat(operand)) : findormakevar(operand);
+    return operand.is_indirect() ? findormakevar(resolveat(operand)) : findormakevar(operand);
 }
 
 std::vector<const variable*> variable_store::in_name_order() const {

@@ -25,7 +25,8 @@ class variable_store {
 public:
     static constexpr std::size_t max_name_length = 40;
 
-    /// Null if there is no such variable. The forms that take a word are the faster.
+    /// Null if there is no such variable. The forms that take a word, which must be present, are
+    /// the faster.
     variable* findvar(std::string_view name);
     variable* findvar(word name) {
         variable* const known = name.entry_->named;

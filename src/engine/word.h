@@ -20,6 +20,9 @@ public:
     std::string_view text() const { return entry_ ? entry_->value.text() : std::string_view(); }
     operator std::string_view() const { return text(); }
 
+    /// Whether it is an operand like "@name", which `variable_store::resolveat` resolves.
+    bool is_indirect() const { return entry_ && entry_->indirect; }
+
     /// Only for a word that is present.
     const value_text& value() const { return entry_->value; }
 

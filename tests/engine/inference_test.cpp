@@ -58,6 +58,8 @@ TEST(Certainty, FlowsFromPremisesToConclusions) {
 TEST(StoringAValue, ReplacesAddsOrCombines) {
     expect_facts({
         {"ACTIONS x = red CF 60 x = RED CF 50;", "x = RED CF 80"},
+        {"ACTIONS x = (6) CF 50 x = (2*3) CF 50 x = 6 CF 50 y = (6) CF 50 y = (7) CF 50;",
+         "x = 6 CF 87; y = 7 CF 50"},
         {"ACTIONS x = red x = blue CF 40;", "x = blue CF 40"},
         {"MULTIVALUED: x; ACTIONS x = red CF 60 x = blue x = RED CF 50;", "x = blue, RED CF 80"},
         {"range x: 1, 9; ACTIONS x = 1 x = 2;", "x = 2, 1"},
@@ -182,6 +184,7 @@ TEST(Loops, RunTheirBodies) {
         {"ACTIONS n = 3 FOR i = 1 TO n s = (s+1) END;", "i = 2; n = 3; s = 1"},
         {"ACTIONS c = i n = 3 FOR @c = @n TO @n s = (i) END;", "c = i; i = 4; n = 3; s = 3"},
         {"ACTIONS FOR i = 32767 TO 32769 s = (s+1) END;", "i = 32770; s = 3"},
+        {"ACTIONS FOR i = 16777215 TO 16777218 s = (s+1) END;", "i = 16777219; s = 4"},
         {"ACTIONS FOR i = 9223372036854775807 TO 1e99 END;", "i = 9223372036854775807"},
         {"ACTIONS FOR i = 1 TO 9 s = (s+1) FORGET i END;", "s = 1"},
         {"WHENEVER w IF i > 0 THEN n = (n+1); ACTIONS FOR i = 1 TO 3 END;", "i = 4; n = 1"},

@@ -94,7 +94,7 @@ struct mistake {
 };
 
 mistake worded(std::string rule_base, msg text, int line = 1) {
-    return {std::move(rule_base), line, message(text + -1), message(text)};
+    return {std::move(rule_base), line, message(tag_of(text)), message(text)};
 }
 
 mistake missing(std::string rule_base, std::string_view expected, int line = 1) {

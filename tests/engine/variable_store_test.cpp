@@ -129,7 +129,7 @@ TEST(ValueList, ALongListFindsItsValuesAfterEveryKindOfChange) {
     EXPECT_EQ(add(99), 50);
     list.remove("3");
     EXPECT_EQ(add(60), 75);
-    list.sort_by_cf();
+    list.sortvals();
     EXPECT_EQ(add(7), 87);
     list.rewrite_front(value_text("8"));
     list.remove("8");

@@ -115,7 +115,7 @@ void lexer::kberror(std::string_view tag, const std::string& text) const {
 }
 
 void lexer::kberror(msg text) const {
-    kberror(msgtab_[text + -1], msgtab_[text]);
+    kberror(msgtab_[tag_of(text)], msgtab_[text]);
 }
 
 void lexer::report_expected(std::string_view expected) const {

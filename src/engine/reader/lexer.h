@@ -45,7 +45,7 @@ public:
     std::uint32_t errline() const { return errline_; }
 
     [[noreturn]] void kberror(std::string_view tag, const std::string& text) const;
-    /// For an error of the message file, whose tag is on the line before its text.
+    /// For an error whose text and tag are in the message file.
     [[noreturn]] void kberror(msg text) const;
     [[noreturn]] void report_expected(std::string_view expected) const;
 
