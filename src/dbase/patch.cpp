@@ -1,6 +1,7 @@
 #include "dbase/patch.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvora::dbase {
@@ -21,9 +22,9 @@ void attempt(const Step& step) {
     }
 }
 
-void undo(platform::file& target, const std::vector<saved_bytes>& saved, std::uint64_t size) {
-    for (auto old = saved.rbegin(); old != saved.rend(); ++old) {
-        attempt([&] { target.write_at(old->offset, old->bytes); });
+void undo(platform::file& target, std::vector<saved_bytes> saved, std::uint64_t size) {
+    for (; !saved.empty(); saved.pop_back()) {
+        attempt([&] { target.write_at(saved.back().offset, saved.back().bytes); });
     }
     attempt([&] { target.truncate(size); });
 }
@@ -39,7 +40,7 @@ void apply_patches(platform::file& target, std::initializer_list<patch> patches)
             target.write_at(offset, bytes);
         }
     } catch (const platform::file_error&) {
-        undo(target, saved, size);
+        undo(target, std::move(saved), size);
         throw;
     }
 }

@@ -25,7 +25,10 @@ struct cell_address {
     int row = 0;
     int column = 0;
 
-    auto operator<=>(const cell_address&) const = default;
+    bool operator==(const cell_address&) const = default;
+    std::strong_ordering operator<=>(const cell_address& other) const {
+        return row == other.row ? column <=> other.column : row <=> other.row;
+    }
 };
 
 /// A rectangle of cells, both corners included.

@@ -2,6 +2,7 @@
 
 #include "base/ascii.h"
 #include "base/numbers.h"
+#include "engine/value.h"
 
 namespace kelvora::data {
 namespace {
@@ -24,6 +25,15 @@ bool take_one(std::string_view& text, char wanted) {
     if (!text.starts_with(wanted)) return false;
     text.remove_prefix(1);
     return true;
+}
+
+std::strong_ordering compare_digits(std::string_view a, std::string_view b) {
+    return a.size() == b.size() ? a <=> b : a.size() <=> b.size();
+}
+
+std::optional<float> parse_single(std::string_view text) {
+    const std::optional<double> value = base::parse_real(text);
+    return value ? std::optional(engine::to_single(*value)) : std::nullopt;
 }
 
 }  // namespace
@@ -54,22 +64,20 @@ std::optional<whole_number> whole_number::parse(std::string_view text) {
 
 std::strong_ordering whole_number::operator<=>(const whole_number& other) const {
     if (negative_ != other.negative_) return other.negative_ <=> negative_;
-    const std::strong_ordering by_size = digits_.size() == other.digits_.size()
-                                             ? digits_ <=> other.digits_
-                                             : digits_.size() <=> other.digits_.size();
-    return negative_ ? 0 <=> by_size : by_size;
+    return negative_ ? compare_digits(other.digits_, digits_)
+                     : compare_digits(digits_, other.digits_);
 }
 
-std::partial_ordering field_number::compare(const field_number& other) const {
-    if (whole_ && other.whole_) return *whole_ <=> *other.whole_;
-    const std::optional<float> left = single();
-    const std::optional<float> right = other.single();
-    return left && right ? *left <=> *right : std::partial_ordering::unordered;
-}
+sought_number::sought_number(std::string_view text)
+    : whole_(whole_number::parse(text)), single_(parse_single(text)) {}
 
-std::optional<float> field_number::single() const {
-    const std::optional<double> value = base::parse_real(text_);
-    return value ? std::optional(static_cast<float>(*value)) : std::nullopt;
+std::partial_ordering sought_number::compare(std::string_view field) const {
+    take_all(field, ' ');
+    if (whole_) {
+        if (const auto other = whole_number::parse(field)) return *whole_ <=> *other;
+    }
+    const std::optional<float> other = parse_single(field);
+    return single_ && other ? *single_ <=> *other : std::partial_ordering::unordered;
 }
 
 }  // namespace kelvora::data

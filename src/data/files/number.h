@@ -26,20 +26,19 @@ private:
     std::string_view digits_;
 };
 
-/// A text as conditions on a numeric field see it. The text must outlive it.
-class field_number {
+/// A value made ready to be compared with one numeric field after another. The text must outlive
+/// it.
+class sought_number {
 public:
-    explicit field_number(std::string_view text) : text_(text), whole_(whole_number::parse(text)) {}
+    explicit sought_number(std::string_view text);
 
     /// Two whole numbers compare exactly, and other numbers in single precision as they do in
     /// rules. A text that is not a number is unordered.
-    std::partial_ordering compare(const field_number& other) const;
+    std::partial_ordering compare(std::string_view field) const;
 
 private:
-    std::optional<float> single() const;
-
-    std::string_view text_;
     std::optional<whole_number> whole_;
+    std::optional<float> single_;
 };
 
 }  // namespace kelvora::data

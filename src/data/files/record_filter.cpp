@@ -87,7 +87,7 @@ bool record_filter::dbcond(const condition& test, std::string_view record) {
     for (std::size_t i = 0; i < test.values.size(); ++i) {
         if (is_wildcard(test.values[i])) return true;
         if (test.field->is_numeric()) {
-            const std::partial_ordering order = test.numbers[i].compare(field_number(bytes));
+            const std::partial_ordering order = test.numbers[i].compare(bytes);
             if (tests_order) return is_in_order(order, test.op);
             if (std::is_eq(order)) return test.op == comparison::equal;
         } else if (!tests_order && dbtextmatch(test.values[i], bytes)) {

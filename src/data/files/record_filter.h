@@ -31,7 +31,7 @@ private:
         engine::comparison op = engine::comparison::equal;
         /// The variable's values, newest first, and the same as numbers.
         std::vector<std::string> values;
-        std::vector<field_number> numbers;
+        std::vector<sought_number> numbers;
 
         /// What the connective after it means when it fails, holds, or is passed over.
         bool next_may_rescue = false;

@@ -14,7 +14,7 @@
 namespace kelvora::data {
 
 /// The statements that read and write worksheets. The cells of a range go with the variables
-/// name[1], name[2] and so on, row by row; a single cell goes with `name` itself. A label or a
+/// name[1], name[2] and so on; a single cell goes with `name` itself. A label or a
 /// named range that the worksheet lacks gives and takes nothing.
 class worksheet_files final : public engine::worksheet_statements {
 public:
@@ -22,9 +22,9 @@ public:
                     const dbase::file_opener& opener)
         : kb_(kb), inference_(inference), opener_(opener) {}
 
-    /// Empty cells take no number. A single cell also reports its type.
+    /// In file order; empty cells take no number. A single cell also reports its type.
     void wksread(const engine::worksheet_operands& operands) override;
-    /// Stops at the first element without a value.
+    /// Row by row, up to the first element without a value.
     void wkswrite(const engine::worksheet_operands& operands) override;
     /// `style` is "sci", "curr", or anything else for fixed point. `decimals` is kept within 0-15.
     void wformat(std::string_view style, int decimals) override;
