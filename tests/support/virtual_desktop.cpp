@@ -1,5 +1,6 @@
 #include "support/virtual_desktop.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,8 @@ virtual_desktop::virtual_desktop() {
     if (::pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
     server_ = ::fork();
     if (server_ == 0) {
+        // It complains of every display that it finds taken.
+        ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
         become({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1024x768x24",
                 "-nolisten", "tcp", "-noreset"},
                "/");

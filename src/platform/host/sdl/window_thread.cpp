@@ -32,11 +32,14 @@ int on_connection_lost(void* /*display*/) {
     for (;;) ::pause();
 }
 
-void watch_connection(const sdl_library& sdl) {
-    using handler = int (*)(void*);
-    if (void* set_handler = sdl.find("XSetIOErrorHandler")) {
-        reinterpret_cast<handler (*)(handler)>(set_handler)(on_connection_lost);
-    }
+/// Xlib would also end the process over a request to a window that has just been destroyed.
+int on_request_refused(void* /*display*/, void* /*error*/) {
+    return 0;
+}
+
+template <typename Handler>
+void set_xlib_handler(const sdl_library& sdl, const char* setter, Handler handler) {
+    if (void* set = sdl.find(setter)) reinterpret_cast<Handler (*)(Handler)>(set)(handler);
 }
 
 /// What passes between the two threads.
@@ -100,7 +103,8 @@ void serve_window(mailbox& mail, const graphics_mode& mode) {
     sdl_window window(mail.sdl, mode);
     mail.opened.set_value(window.is_open());
     if (!window.is_open()) return;
-    watch_connection(mail.sdl);
+    set_xlib_handler(mail.sdl, "XSetIOErrorHandler", on_connection_lost);
+    set_xlib_handler(mail.sdl, "XSetErrorHandler", on_request_refused);
 
     while (!mail.closing()) {
         if (const auto picture = mail.take_picture()) window.show(*picture);
