@@ -170,8 +170,8 @@ void inference::store(variable& target, const value_text& value, std::string_vie
 }
 
 void inference::firewhen(const variable& changed) {
-    for (auto each = changed.whenrules.rbegin(); each != changed.whenrules.rend(); ++each) {
-        const rule& whenever = **each;
+    for (std::size_t i = changed.whenrules.size(); i-- > 0;) {
+        const rule& whenever = *changed.whenrules[i];
         const auto list = evalcond(kb_, whenever.premises) ? whenever.conclist : whenever.altlist;
         if (list.empty()) continue;
         if (whendepth_ == max_depth) {

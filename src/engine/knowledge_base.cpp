@@ -21,9 +21,9 @@ void pair_loop_ends(std::span<stmt> list) {
         if (each.opcode == OP_END) each.partner = last_head;
     }
     const stmt* next_end = nullptr;
-    for (auto each = list.rbegin(); each != list.rend(); ++each) {
-        if (each->opcode == OP_END) next_end = &*each;
-        if (is_loop_head(*each)) each->partner = next_end;
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (list[i].opcode == OP_END) next_end = &list[i];
+        if (is_loop_head(list[i])) list[i].partner = next_end;
     }
 }
 
