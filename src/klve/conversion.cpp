@@ -1,5 +1,7 @@
 #include "klve/conversion.h"
 
+#include <utility>
+
 #include "klve/text_codes.h"
 
 namespace kelvora::klve {

@@ -146,6 +146,7 @@ void search::go_to(const text_match& match, std::size_t length) {
 answer search::ask_at(const text_match& match, std::size_t length, std::string_view question) {
     go_to(match, length);
     view_.preview();
+    status_.endwait();
     return ask_.askyn(question);
 }
 

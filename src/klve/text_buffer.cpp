@@ -1,6 +1,6 @@
 #include "klve/text_buffer.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace kelvora::klve {
 
@@ -48,8 +48,8 @@ text_losses text_buffer::losses() const {
     return all |= losses_;
 }
 
-// In both of these a failure to page can leave a marker byte that no position names. That does no
-// harm: it is neither shown nor saved.
+// Here and in remove_markers, a failure to page can leave a marker byte that no position names.
+// That does no harm: it is neither shown nor saved.
 void text_buffer::place_marker(char marker, text_position p) {
     insert(p, {&marker, 1});
     const text_position old =

@@ -114,7 +114,7 @@ void text_view::recover() {
         buftoscr();
     } catch (const command_error&) {
         // The disk fails or the text is too large: make do with whole lines that are in memory.
-        const std::string_view line_ends{"\r\x07"};
+        const std::string line_ends{code::hard_return, code::soft_return};
         const text_position winfirst = text_.bytes().winfirst();
         std::string_view lines = text_.bytes().window();
         lines = lines.substr(0, lines.find_last_of(line_ends) + 1);

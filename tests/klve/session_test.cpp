@@ -1,5 +1,6 @@
 #include <random>
 
+#include "base/ascii.h"
 #include "editor_fixture.h"
 
 namespace kelvora::klve {
@@ -141,6 +142,32 @@ TEST(RandomKeys, ThatOnlyMoveLeaveTheTextAsItWas) {
     editor pc(text);
     ASSERT_EQ(pc.edit(keys + "<Alt-F6>y"), 0);
     EXPECT_TRUE(pc.file() == saved_form(text));
+}
+
+std::string capitals(std::string text) {
+    std::erase_if(text, [](char c) { return !base::is_upper(c); });
+    return text;
+}
+
+TEST(RandomKeys, ThatOnlyAddAndRearrangeLoseNoCharacter) {
+    std::vector<std::string> choice = moves;
+    for (const char* keys :
+         {"a", "a few more words ", "<Enter>", "<Ctrl-Enter>", "<F2>", "<F5>", "<F7>", "<F9>",
+          "<Ctrl-F3>", "<Ctrl-F3><Down><Ctrl-F4>", "<Ctrl-F4>", "<Ctrl-F9>b", "<Ctrl-PgDn>",
+          "<Ctrl-PgUp>", "<Shift-F7>a<Enter>b b<Enter>n", "<Alt-F5>yy",
+          "<F4>9<Tab>40<Tab>y<End>"}) {
+        choice.push_back(keys + repeat("<Esc>", 2));
+    }
+    const std::vector<std::string> bytes = {"AB ", "C\x81", "DEF ",         " ",
+                                            "G\n", "H\a",   repeat("I", 50)};
+
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        std::mt19937 random(seed);
+        const std::string text = random_keys(random, bytes, seed % 4 == 0 ? 5000 : 100);
+        editor pc(text);
+        ASSERT_EQ(pc.edit(random_keys(random, choice, 200) + "<Esc><Alt-F6>yy"), 0) << seed;
+        EXPECT_TRUE(capitals(pc.file()) == capitals(text)) << "seed " << seed;
+    }
 }
 
 TEST(RandomKeys, NeverKeepTheEditorFromSaving) {
