@@ -154,11 +154,13 @@ image drawing_layer::get_image(const rect& area) const {
 
 void drawing_layer::put_image(const image& piece, point shift) {
     pixel_screen* screen = console_.pixels();
-    if (!screen || piece.pixels.empty()) return;
     const rect target = piece.area.moved_by(shift);
-    auto colour = piece.pixels.begin();
-    for (int y = target.top; y <= target.bottom; ++y) {
-        for (int x = target.left; x <= target.right; ++x) screen->set({x, y}, *colour++);
+    if (!screen || piece.pixels.empty() || !target.overlaps(screen->bounds())) return;
+    const rect shown = target.clipped_to(screen->bounds());
+    for (int y = shown.top; y <= shown.bottom; ++y) {
+        const int start = (y - target.top) * target.width() + shown.left - target.left;
+        std::ranges::copy(std::span(piece.pixels).subspan(start, shown.width()),
+                          screen->row(y).subspan(shown.left).begin());
     }
     screen->erase_labels(target);
     for (label carried : piece.labels) {

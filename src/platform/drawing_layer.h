@@ -52,7 +52,7 @@ public:
 
     /// The part of `area` that is on the screen.
     image get_image(const rect& area) const;
-    /// Puts an image `shift` away from where it was taken.
+    /// Puts an image of this mode `shift` away from where it was taken.
     void put_image(const image& piece, point shift = {});
 
     void set_text_colour(int colour) { pen_.text_colour = colour; }
