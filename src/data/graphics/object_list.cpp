@@ -23,8 +23,8 @@ bool is_region(const dispobj* object) {
 
 void object_list::makeobj(engine::variable& bound, object_type type,
                           const engine::object_operands& operands) {
-    dispobjs_.push_back(make({type, bound, operands}));
-    bound.objects.push_back(dispobjs_.size() - 1);
+    bound.objects.insert(bound.objects.begin(), dispobjs_.size());
+    dispobjs_.push_front(make({type, bound, operands}));
 }
 
 std::unique_ptr<dispobj> object_list::make(const declaration& declared) const {
@@ -59,20 +59,20 @@ void object_list::makedbform(std::string_view name, int column, int row,
 }
 
 void object_list::drawobjs(engine::variable& bound, std::string_view value) {
-    const object_type newest = dispobjs_[bound.objects.back()]->type();
+    const object_type newest = numbered(bound.objects.front()).type();
     const bool shows_repeats = newest == object_type::formfield || newest == object_type::track;
     const engine::valnode* held = engine::first_value(&bound);
     if (held && !shows_repeats && base::nocase_equal(held->text(), value)) return;
 
-    for (auto number = bound.objects.rbegin(); number != bound.objects.rend(); ++number) {
-        dispobj& object = *dispobjs_[*number];
+    for (const std::size_t number : bound.objects) {
+        dispobj& object = numbered(number);
         if (object.type() != object_type::track) with_.screen.mouse().listen(true);
         object.draw(value);
     }
 }
 
 void object_list::eraseobjs(engine::variable& bound) {
-    for (const std::size_t number : bound.objects) dispobjs_[number]->eraseobj();
+    for (const std::size_t number : bound.objects) numbered(number).eraseobj();
 }
 
 void object_list::eraseobjs() {
@@ -105,9 +105,9 @@ void object_list::take_key() {
 void object_list::tab_to(int number) {
     const dispobj* field = nullptr;
     curfield_ = 0;
-    for (auto object = dispobjs_.rbegin(); object != dispobjs_.rend(); ++object) {
-        if ((*object)->type() != object_type::formfield) continue;
-        field = object->get();
+    for (const auto& object : dispobjs_) {
+        if (object->type() != object_type::formfield) continue;
+        field = object.get();
         if (++curfield_ == number) break;
     }
     if (!field || !field->drawn()) return;
@@ -131,9 +131,9 @@ void object_list::clickobj(const mouse_state& press) {
 /// only to each other.
 std::vector<dispobj*> object_list::objects_under(const mouse_state& press) const {
     std::vector<dispobj*> reached;
-    for (auto object = dispobjs_.rbegin(); object != dispobjs_.rend(); ++object) {
-        if ((*object)->drawn() && (*object)->hit_box().overlaps(press.reach)) {
-            reached.push_back(object->get());
+    for (const auto& object : dispobjs_) {
+        if (object->drawn() && object->hit_box().overlaps(press.reach)) {
+            reached.push_back(object.get());
         }
     }
     const auto is_hit = [&](const dispobj* object) {

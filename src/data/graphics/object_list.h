@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -43,14 +44,18 @@ public:
 
 private:
     std::unique_ptr<dispobj> make(const declaration& declared) const;
+    /// Variables know their objects by the order in which they were made, from 0.
+    dispobj& numbered(std::size_t number) const {
+        return *dispobjs_[dispobjs_.size() - 1 - number];
+    }
     void take_key();
     void tab_to(int number);
     void clickobj(const mouse_state& press);
     std::vector<dispobj*> objects_under(const mouse_state& press) const;
 
     collaborators with_;
-    /// Oldest first. Drawing, clicking and Tab all begin with the newest.
-    std::vector<std::unique_ptr<dispobj>> dispobjs_;
+    /// Newest first, which is the order for clicks and for Tab.
+    std::deque<std::unique_ptr<dispobj>> dispobjs_;
     /// Counted from 1; 0 before the first Tab.
     int curfield_ = 0;
 };
