@@ -93,7 +93,8 @@ private:
     std::deque<event> events_;
     mouse_state mouse_;
     int f12_presses_ = 0;
-    duration next_frame_{0};
+    /// A run that is over within its first frame never takes the terminal, and so cannot flicker.
+    duration next_frame_ = device_.now() + frame_time;
 };
 
 }  // namespace kelvora::platform
