@@ -66,7 +66,10 @@ curses_screen::curses_screen(bool use_colours)
     ::noecho();
     ::typeahead(-1);
     if (use_colours && ::has_colors() && ::start_color() == OK && COLORS >= 8) colours_ = COLORS;
+    // Until it has been ended once, ncurses flushes after every cursor move, which tears frames.
+    ::endwin();
     start_afresh();
+    ::wrefresh(stdscr);
 }
 
 curses_screen::~curses_screen() {
