@@ -67,6 +67,10 @@ bool movement::canright() const {
     return view_.curcell() == last_cell || candown();
 }
 
+bool movement::canup() {
+    return view_.curcell() >= image_cols || !atstart(text_, text_.topline());
+}
+
 bool movement::candown() const {
     return view_.at_cursor().ch != image_cell::past_end;
 }
@@ -94,7 +98,7 @@ bool movement::right() {
 }
 
 bool movement::up() {
-    if (view_.curcell() < image_cols && atstart(text_, text_.topline())) return false;
+    if (!canup()) return false;
     go_to(view_.curcell() - image_cols);
     return true;
 }

@@ -26,6 +26,7 @@ public:
 private:
     bool canleft();
     bool canright() const;
+    bool canup();
     bool candown() const;
 
     bool left();

@@ -18,7 +18,9 @@ constexpr const char* too_large = "File is too large.";
 }  // namespace
 
 paged_buffer::paged_buffer(page_file pages, text_loader source)
-    : pages_(std::move(pages)), source_(std::move(source)), window_(source_.readconv(first_read)) {}
+    : pagefile_(std::move(pages)),
+      source_(std::move(source)),
+      textwindow_(source_.readconv(first_read)) {}
 
 char paged_buffer::fetch(text_position p) {
     if (p < 0) return code::before_text;
@@ -28,7 +30,7 @@ char paged_buffer::fetch(text_position p) {
 
 std::string_view paged_buffer::read(text_position lo, text_position hi) {
     movbuf(lo, hi);
-    return window().substr(std::min(lo - winfirst_, wincount()), hi - lo);
+    return textwindow().substr(std::min(lo - winfirst_, wincount()), hi - lo);
 }
 
 text_position paged_buffer::readtoend() {
@@ -51,32 +53,32 @@ void paged_buffer::movbuf(text_position lo, text_position hi) {
 /// the text in between. That needs a free page for everything in the window.
 void paged_buffer::jump_if_far(text_position lo, text_position hi) {
     const bool far = lo + wincap < winfirst_ || (winend() + wincap < hi && page_follows());
-    if (!far || static_cast<text_position>(pages_.pages_free()) * page_size < wincount()) return;
+    if (!far || static_cast<text_position>(pagefile_.pages_free()) * page_size < wincount()) return;
 
-    shrink_back(winfirst_, 0);
+    pushback(winfirst_, 0);
     winfirst_ = 0;
     winindex_ = 0;
-    while (page_follows() && winfirst_ + pages_.length_of(winindex_) <= lo) {
-        winfirst_ += pages_.length_of(winindex_++);
+    while (page_follows() && winfirst_ + pagefile_.length_of(winindex_) <= lo) {
+        winfirst_ += pagefile_.length_of(winindex_++);
     }
 }
 
 // A page comes in before another goes out, so the window can move even when no page is free.
 void paged_buffer::extendback(text_position lo, text_position hi) {
     while (winfirst_ > lo) {
-        const std::string page = pages_.pagein(winindex_ - 1);
+        const std::string page = pagefile_.pagein(winindex_ - 1);
         --winindex_;
-        window_.insert(0, page);
+        textwindow_.insert(0, page);
         winfirst_ -= std::ssize(page);
-        shrink_back(hi, wincap);
+        pushback(hi, wincap);
     }
 }
 
 void paged_buffer::extendfwd(text_position lo, text_position hi, text_position slack) {
     while (winend() < hi + slack && text_follows()) {
         if (page_follows()) {
-            window_ += pages_.pagein(winindex_);
-            shrink_front(lo, wincap);
+            textwindow_ += pagefile_.pagein(winindex_);
+            pushfront(lo, wincap);
         } else if (!readahead(lo, std::min(hi + slack - winend(), read_step))) {
             if (winend() < hi) throw command_error(too_large);
             return;
@@ -86,30 +88,30 @@ void paged_buffer::extendfwd(text_position lo, text_position hi, text_position s
 
 /// False when there is no room for any more of the file.
 bool paged_buffer::readahead(text_position lo, text_position wanted) {
-    shrink_front(lo, wincap - wanted);
+    pushfront(lo, wincap - wanted);
     const text_position room = std::min(wanted, wincap - wincount());
     if (room <= 0) return false;
-    window_ += source_.readconv(room);
+    textwindow_ += source_.readconv(room);
     return true;
 }
 
 /// Pages out text before `lo`, as far as pages are free, until the window is no larger than `size`.
-void paged_buffer::shrink_front(text_position lo, text_position size) {
-    while (wincount() > size && winfirst_ < lo && pages_.pages_free() > 0) {
+void paged_buffer::pushfront(text_position lo, text_position size) {
+    while (wincount() > size && winfirst_ < lo && pagefile_.pages_free() > 0) {
         const text_position count = std::min({page_size, lo - winfirst_, wincount()});
-        pages_.pageout(winindex_, window().substr(0, count));
+        pagefile_.pageout(winindex_, textwindow().substr(0, count));
         ++winindex_;
-        window_.erase(0, count);
+        textwindow_.erase(0, count);
         winfirst_ += count;
     }
 }
 
 /// The same with the text from `hi` on.
-void paged_buffer::shrink_back(text_position hi, text_position size) {
-    while (wincount() > size && winend() > hi && pages_.pages_free() > 0) {
+void paged_buffer::pushback(text_position hi, text_position size) {
+    while (wincount() > size && winend() > hi && pagefile_.pages_free() > 0) {
         const text_position kept = wincount() - std::min({page_size, winend() - hi, wincount()});
-        pages_.pageout(winindex_, window().substr(kept));
-        window_.resize(kept);
+        pagefile_.pageout(winindex_, textwindow().substr(kept));
+        textwindow_.resize(kept);
     }
 }
 
@@ -118,21 +120,21 @@ void paged_buffer::makeroom(text_position lo, text_position hi, text_position ex
     const text_position size = std::max<text_position>(wincap - extra, 0);
     if (extra <= 0 || wincount() <= size) return;
     // The side with more text goes first, which keeps the surroundings of the range in memory.
-    if (lo - winfirst_ > winend() - hi) shrink_front(lo, size);
-    shrink_back(hi, size);
-    shrink_front(lo, size);
+    if (lo - winfirst_ > winend() - hi) pushfront(lo, size);
+    pushback(hi, size);
+    pushfront(lo, size);
     if (wincount() + extra > wincap) throw command_error(too_large);
 }
 
 void paged_buffer::splice(text_position lo, text_position hi, std::string_view bytes) {
-    window_.replace(lo - winfirst_, hi - lo, bytes);
+    textwindow_.replace(lo - winfirst_, hi - lo, bytes);
 }
 
 void paged_buffer::for_each_piece(const std::function<void(std::string_view)>& take) const {
-    for (std::size_t page = 0; page < winindex_; ++page) take(pages_.pageread(page));
-    take(window_);
-    for (std::size_t page = winindex_; page < pages_.pagesused(); ++page) {
-        take(pages_.pageread(page));
+    for (std::size_t page = 0; page < winindex_; ++page) take(pagefile_.pageread(page));
+    take(textwindow_);
+    for (std::size_t page = winindex_; page < pagefile_.pagesused(); ++page) {
+        take(pagefile_.pageread(page));
     }
     for (text_loader rest = source_; rest.moresource();) take(rest.readconv(read_step));
 }

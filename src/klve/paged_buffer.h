@@ -23,7 +23,7 @@ public:
     /// code::before_text and code::end_of_text outside the text.
     char getbufchr(text_position p) {
         if (p < winfirst_ || p >= winend()) return fetch(p);
-        return window_[static_cast<std::size_t>(p - winfirst_)];
+        return textwindow_[static_cast<std::size_t>(p - winfirst_)];
     }
     /// As much of the range as the text has. Valid until the window moves or changes.
     std::string_view read(text_position lo, text_position hi);
@@ -39,7 +39,7 @@ public:
     void splice(text_position lo, text_position hi, std::string_view bytes);
 
     text_position winfirst() const { return winfirst_; }
-    std::string_view window() const { return window_; }
+    std::string_view textwindow() const { return textwindow_; }
 
     /// Hands over the whole text in order, however large, and leaves the window where it is.
     void for_each_piece(const std::function<void(std::string_view)>& take) const;
@@ -47,9 +47,9 @@ public:
     bool dropped_bytes() const;
 
 private:
-    text_position wincount() const { return std::ssize(window_); }
+    text_position wincount() const { return std::ssize(textwindow_); }
     text_position winend() const { return winfirst_ + wincount(); }
-    bool page_follows() const { return winindex_ < pages_.pagesused(); }
+    bool page_follows() const { return winindex_ < pagefile_.pagesused(); }
     bool text_follows() const { return page_follows() || source_.moresource(); }
 
     char fetch(text_position p);
@@ -57,12 +57,12 @@ private:
     void extendback(text_position lo, text_position hi);
     void extendfwd(text_position lo, text_position hi, text_position slack);
     bool readahead(text_position lo, text_position wanted);
-    void shrink_front(text_position lo, text_position size);
-    void shrink_back(text_position hi, text_position size);
+    void pushfront(text_position lo, text_position size);
+    void pushback(text_position hi, text_position size);
 
-    page_file pages_;
+    page_file pagefile_;
     text_loader source_;
-    std::string window_;
+    std::string textwindow_;
     text_position winfirst_ = 0;
     /// The number of pages before the window.
     std::size_t winindex_ = 0;

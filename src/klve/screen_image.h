@@ -66,8 +66,8 @@ public:
     /// The text of the cells from `first` up to `last`, without block markers.
     std::string text_of(cell_index first, cell_index last) const;
 
-    const image_cell& operator[](cell_index cell) const { return cells_[cell]; }
-    image_cell& operator[](cell_index cell) { return cells_[cell]; }
+    const image_cell& operator[](cell_index cell) const { return scrimage_[cell]; }
+    image_cell& operator[](cell_index cell) { return scrimage_[cell]; }
 
     /// The cell after the last character in the row of `cell`.
     cell_index row_end(cell_index cell) const;
@@ -100,7 +100,7 @@ private:
     std::string decode_before(cell_index last) const;
     void move_block_edges(cell_index after, int distance);
 
-    std::array<image_cell, image_cells> cells_{};
+    std::array<image_cell, image_cells> scrimage_{};
     cell_index textendcell_ = 0;
     cell_index blockfirstcell_ = above;
     cell_index blockendcell_ = above;

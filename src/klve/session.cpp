@@ -36,9 +36,13 @@ session::session(platform::machine& pc, std::string filename)
 void session::edsession(std::int64_t startskip) {
     loadfile();
     carry_out([&] { view_.scrolllines(startskip); });
+    keyloop();
+}
+
+void session::keyloop() {
     while (!leaving_) {
         carry_out([&] {
-            if (!dokey(keys_.waitkey())) keys_.beep();
+            if (!dokeyclass(keys_.waitkey())) keys_.beep();
         });
     }
 }
@@ -73,7 +77,7 @@ void session::carry_out(const Command& command) {
     }
 }
 
-bool session::dokey(keycode typed) {
+bool session::dokeyclass(keycode typed) {
     if (text_.marking()) return marking_.mark(typed);
     if (movement::is_cursor_key(typed)) return cursor_.domove(typed);
     if (view_.onsettings() && !allowed_on_settings_line(typed, column_of(view_.curcell()))) {
@@ -95,13 +99,13 @@ bool session::edit_key(keycode typed) {
     case key::ctrl_backspace: return deleting_.delwordleft();
     case key::delete_line: deleting_.delline(); break;
     default:
-        if (!is_typed_character(typed)) return command_key(typed);
+        if (!is_typed_character(typed)) return dokey(typed);
         return typing_.inschar(static_cast<char>(typed));
     }
     return true;
 }
 
-bool session::command_key(keycode typed) {
+bool session::dokey(keycode typed) {
     switch (typed) {
     case key::f(1): runhelp(pc_.files, pc_.programs); break;
     case key::f(2): formatter_.reformcmd(); break;

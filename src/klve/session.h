@@ -26,13 +26,14 @@ public:
 
 private:
     void loadfile();
+    void keyloop();
     template <typename Command>
     void carry_out(const Command& command);
 
     /// These give false for a key that does not apply.
-    bool dokey(keycode typed);
+    bool dokeyclass(keycode typed);
     bool edit_key(keycode typed);
-    bool command_key(keycode typed);
+    bool dokey(keycode typed);
 
     void toggle_document_mode();
     void update();

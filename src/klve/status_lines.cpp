@@ -89,11 +89,13 @@ void status_lines::drawruler(int hoffset) {
     hoffset_ = hoffset;
     std::string ruler(platform::screen_cols, ' ');
     const auto mark = [&](int column, char sign) {
-        if (column >= hoffset && column - hoffset <= last_screen_col)
+        if (column >= hoffset && column - hoffset <= last_screen_col) {
             ruler[column - hoffset] = sign;
+        }
     };
-    for (int column = 0; column <= hoffset + last_screen_col; column += ruler_step)
+    for (int column = 0; column <= hoffset + last_screen_col; column += ruler_step) {
         mark(column, '+');
+    }
     for (const int stop : settings_.tabstops) mark(stop, tab_mark);
     if (settings_.docmode) {
         mark(settings_.leftmargin, left_margin_mark);

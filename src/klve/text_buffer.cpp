@@ -32,14 +32,14 @@ void text_buffer::splice(text_position lo, text_position hi, std::string_view re
     bytes_->splice(lo, hi, replacement);
 
     const text_position growth = std::ssize(replacement) - (hi - lo);
-    const auto follow = [&](text_position p, char marker) {
+    const auto blockshift = [&](text_position p, char marker) {
         if (p < lo) return p;
         if (p >= hi) return p + growth;
         const std::size_t offset = replacement.find(marker);
         return offset == std::string_view::npos ? nowhere : lo + static_cast<text_position>(offset);
     };
-    blockstart_ = follow(blockstart_, code::block_start);
-    blockend_ = follow(blockend_, code::block_end);
+    blockstart_ = blockshift(blockstart_, code::block_start);
+    blockend_ = blockshift(blockend_, code::block_end);
     if (topline_ > lo) topline_ = topline_ >= hi ? topline_ + growth : lo;
 }
 

@@ -116,7 +116,7 @@ void text_view::recover() {
         // The disk fails or the text is too large: make do with whole lines that are in memory.
         const std::string line_ends{code::hard_return, code::soft_return};
         const text_position winfirst = text_.bytes().winfirst();
-        std::string_view lines = text_.bytes().window();
+        std::string_view lines = text_.bytes().textwindow();
         lines = lines.substr(0, lines.find_last_of(line_ends) + 1);
         text_position top = text_.topline() - winfirst;
         if (top < 0 || top > std::ssize(lines)) {
@@ -170,8 +170,9 @@ void text_view::topat(text_position p) {
 void text_view::follow_cursor() {
     const int column = column_of(curcell_);
     if (column < hoffset_) sethoffset(column);
-    if (column > hoffset_ + last_screen_col)
+    if (column > hoffset_ + last_screen_col) {
         sethoffset(column - platform::screen_cols + scroll_step);
+    }
 }
 
 void text_view::drawrows() {

@@ -65,8 +65,12 @@ void typing::overtype(char ch) {
     for (cell_index c = cell + 1; column_of(c) < settings_.wrapindent(); ++c) {
         if (image_[c].ch == code::padding) image_[c].ch = ' ';
     }
-    if (image_.logical_column(cell) < settings_.rightmargin) return;
-    if (const auto blank = blank_up_to(std::min(margin_cell(), cell - 1))) {
+    if (image_.logical_column(cell) >= settings_.rightmargin) wrapattype(cell);
+}
+
+/// A blank typed at the margin is no place to break: it goes to the next row with its word.
+void typing::wrapattype(cell_index typed) {
+    if (const auto blank = blank_up_to(std::min(margin_cell(), typed - 1))) {
         wraprow(*blank, settings_.justifyon);
     }
 }

@@ -29,6 +29,7 @@ private:
 
     std::optional<cell_index> blank_up_to(cell_index last) const;
     cell_index margin_cell() const;
+    void wrapattype(cell_index typed);
     void wraprow(cell_index blank, bool justified);
 
     text_view& view_;

@@ -83,7 +83,7 @@ void compare_with_string(unsigned seed, int failures_in_a_thousand) {
             continue;
         }
         if (failures_in_a_thousand == 0) {
-            ASSERT_LE(loaded.text.bytes().window().size(), paged_buffer::wincap);
+            ASSERT_LE(loaded.text.bytes().textwindow().size(), paged_buffer::wincap);
         }
     }
     loaded.files.fault = nullptr;

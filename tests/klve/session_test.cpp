@@ -132,8 +132,9 @@ TEST(RandomKeys, ThatOnlyMoveLeaveTheTextAsItWas) {
     const std::vector<std::string> pieces = {"a", "bc\x81", " ", "\x18", "de\x80 "};
     const std::vector<std::string> ends = {"\n", "\a", "\n\x83", "\n\n"};
     std::string text;
-    while (text.size() < 45'000)
+    while (text.size() < 45'000) {
         text += random_keys(random, pieces, 20) + random_keys(random, ends, 1);
+    }
     text += "\n";
     std::string keys;
     for (int round = 0; round < 8; ++round) {
