@@ -163,7 +163,7 @@ bool movement::screen_bottom() {
 }
 
 bool movement::page_up() {
-    if (atstart(text_, text_.topline())) {
+    if (!text_.marking() && atstart(text_, text_.topline())) {
         go_to(std::min(view_.curcell(), settings_.wrapindent()));
     }
     view_.endrow();
@@ -181,7 +181,7 @@ bool movement::text_start() {
     view_.endrow();
     view_.scrtobuf();
     status_.showwait();
-    text_.set_topline(0);
+    view_.scroll_to(0);
     view_.placecursor(settings_.wrapindent());
     status_.endwait();
     return true;
@@ -191,8 +191,8 @@ bool movement::text_end() {
     view_.endrow();
     view_.scrtobuf();
     status_.showwait();
-    text_.set_topline(movelines(text_, text_.readtoend(), -lines_above_text_end));
-    view_.placecursor(last_cell);
+    view_.scroll_to(movelines(text_, text_.readtoend(), -lines_above_text_end));
+    view_.placecursor(image_.clampcell(last_cell));
     status_.endwait();
     return true;
 }

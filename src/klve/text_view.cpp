@@ -148,8 +148,12 @@ void text_view::erase(cell_index first, cell_index last) {
 
 void text_view::scrolllines(std::int64_t lines) {
     scrtobuf();
+    scroll_to(movelines(text_, text_.topline(), lines));
+}
+
+void text_view::scroll_to(text_position top) {
     const text_position old_top = text_.topline();
-    text_.set_topline(movelines(text_, old_top, lines));
+    text_.set_topline(top);
     try {
         buftoscr();
     } catch (const command_error&) {

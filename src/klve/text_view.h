@@ -41,6 +41,8 @@ public:
     void erase(cell_index first, cell_index last);
     /// Moves the text under the cursor, which keeps its cell.
     void scrolllines(std::int64_t lines);
+    /// The same after scrtobuf, to the line that starts at `top`. A failure keeps the old top.
+    void scroll_to(text_position top);
     /// Brings the line that holds `p` to the top, and the cursor to `p`. The text keeps its turn.
     void topat(text_position p);
 

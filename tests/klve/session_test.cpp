@@ -226,7 +226,7 @@ TEST(RandomKeys, NeverKeepTheEditorFromSaving) {
     }
 }
 
-TEST(AFailingPageFile, CostsNothingThatWasTyped) {
+TEST(AFailingPageFile, CostsNeitherWhatWasTypedNorThePlaceInTheText) {
     const std::string text = numbered_lines(6000);
     editor pc(text);
     pc.user.type("x<Ctrl-PgDn>y").on_wait([&] {
@@ -235,7 +235,11 @@ TEST(AFailingPageFile, CostsNothingThatWasTyped) {
     pc.user.type("<Ctrl-PgUp>").on_wait([&] {
         EXPECT_THAT(pc.message(), HasSubstr("Read fault"));
     });
-    pc.user.type("cc").on_wait([&] { pc.files.fault = nullptr; });
+    pc.user.type("c").on_wait([&] {
+        EXPECT_EQ(pc.row(3), "line 5989◄");
+        EXPECT_EQ(pc.cursor(), (platform::position{12, 1}));
+        pc.files.fault = nullptr;
+    });
     EXPECT_EQ(pc.edit("<Alt-F6>y"), 0);
     EXPECT_TRUE(pc.file() == saved_form("x" + text + "y\n"));
 }

@@ -125,6 +125,7 @@ TEST(Cursor, MovesAndScrolls) {
         {"<Ctrl-End><PgDn><PgDn><PgDn>", {1, 0}, "line 40◄"},
         {"<Down><Ctrl-C><Ctrl-R>", {1, 0}, "one  two◄"},
         {"<Down><PgUp>", {0, 0}, "one  two◄"},
+        {"<Ctrl-F3><Down><PgUp>", {1, 0}, "one  two◄"},
         {"<Ctrl-PgDn><Right><Down><End>", {12, 0}, "line 29◄", 3},
         {"<Ctrl-PgDn><Ctrl-Home>", {0, 0}, "line 29◄"},
         {"<Ctrl-PgDn><Ctrl-PgUp>", {0, 0}, "one  two◄"},
