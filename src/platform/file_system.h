@@ -3,6 +3,7 @@
 // Files by name. Both '\' and '/' separate, a name that does not exist as written is matched
 // without regard to case, and "X:" is a drive. Every failure is a file_error.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -108,6 +109,16 @@ public:
     /// The folder of the running program, where the system's own files are.
     virtual std::string installation() = 0;
 };
+
+/// Whether `action` ends without a file_error, for the callers that can go on after one.
+bool succeeds(std::invocable auto action) {
+    try {
+        action();
+        return true;
+    } catch (const file_error&) {
+        return false;
+    }
+}
 
 /// Null instead of a file_error.
 std::unique_ptr<file> try_open(file_system& files, std::string_view name, open_mode mode);

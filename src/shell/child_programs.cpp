@@ -8,27 +8,10 @@ namespace {
 constexpr std::string_view chain_file = "cname";
 constexpr std::string_view batch_extension = ".bat";
 
-/// Whether `action` ends without a file_error.
-template <typename Action>
-bool succeeds(Action action) {
-    try {
-        action();
-        return true;
-    } catch (const platform::file_error&) {
-        return false;
-    }
-}
-
 }  // namespace
 
-bool try_run(platform::program_runner& programs, std::string_view program,
-             const std::vector<std::string>& arguments) {
-    return succeeds([&] { programs.run(program, arguments); });
-}
-
 void child_programs::runprogram(std::string_view program, std::string_view arguments) {
-    run_child(clronflag_,
-              [&] { try_run(programs_, program, platform::split_command_tail(arguments)); });
+    run_child([&] { programs_.run(program, platform::split_command_tail(arguments)); });
 }
 
 void child_programs::rundos(std::string_view command) {
@@ -39,16 +22,19 @@ void child_programs::rundos(std::string_view command) {
     std::string batch_file = std::move(arguments.front());
     arguments.erase(arguments.begin());
     if (!base::to_lower(batch_file).ends_with(batch_extension)) batch_file += batch_extension;
-    run_child(clronflag_, [&] { succeeds([&] { programs_.run_batch(batch_file, arguments); }); });
+    run_child([&] { programs_.run_batch(batch_file, arguments); });
 }
 
 void child_programs::runsheet(std::string_view directory, std::string_view argument) {
-    run_child(true, [&] {
-        const std::string home = files_.current_directory();
-        succeeds([&] { files_.change_directory(directory); });
-        try_run(programs_, klpsel_ ? "klp.com" : "kl.com", {std::string(argument)});
-        files_.change_directory(home);
-    });
+    const std::string home = files_.current_directory();
+    desk_.restorescrn();
+    platform::succeeds([&] { files_.change_directory(directory); });
+    // The argument is the name of a worksheet, so it stays whole.
+    platform::succeeds(
+        [&] { programs_.run(klpsel_ ? "klp.com" : "kl.com", {std::string(argument)}); });
+    files_.change_directory(home);
+    databases_.refresh();
+    desk_.openwins();
 }
 
 void child_programs::worksheet(std::string_view choice) {
@@ -61,12 +47,12 @@ void child_programs::chainkb(std::string_view rule_base) {
     throw base::program_exit{chain_exit_code};
 }
 
-void child_programs::run_child(bool clear_screen, const std::function<void()>& start) {
-    if (clear_screen) desk_.restorescrn();
-    start();
+void child_programs::run_child(const std::function<void()>& start) {
+    if (clronflag_) desk_.restorescrn();
+    platform::succeeds(start);
     // The child may have written to a database that is open here.
     databases_.refresh();
-    if (clear_screen) desk_.openwins();
+    if (clronflag_) desk_.openwins();
 }
 
 }  // namespace kelvora::shell

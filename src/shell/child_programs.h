@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "dbase/slot_table.h"
 #include "engine/host.h"
@@ -11,10 +9,6 @@
 #include "shell/desk.h"
 
 namespace kelvora::shell {
-
-/// Runs a program to its end. False if it does not start.
-bool try_run(platform::program_runner& programs, std::string_view program,
-             const std::vector<std::string>& arguments);
 
 /// The statements that start other programs. One that does not start is passed over in silence.
 class child_programs final : public engine::program_statements {
@@ -33,7 +27,7 @@ public:
     [[noreturn]] void chainkb(std::string_view rule_base) override;
 
 private:
-    void run_child(bool clear_screen, const std::function<void()>& start);
+    void run_child(const std::function<void()>& start);
 
     platform::program_runner& programs_;
     platform::file_system& files_;

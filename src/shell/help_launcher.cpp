@@ -1,6 +1,5 @@
 #include "shell/help_launcher.h"
 
-#include "shell/child_programs.h"
 #include "shell/popup.h"
 
 namespace kelvora::shell {
@@ -36,7 +35,7 @@ void help_launcher::run_viewer(std::string_view program, std::string_view tail) 
                                  .flags = winlib::WF_SHOWN | winlib::WF_CTRL,
                                  .colourset = bare_colours,
                                  .fillchar = 0});
-    try_run(programs_, program, platform::split_command_tail(tail));
+    platform::succeeds([&] { programs_.run(program, platform::split_command_tail(tail)); });
 }
 
 }  // namespace kelvora::shell

@@ -3,7 +3,6 @@
 #include "base/file_name.h"
 #include "base/text.h"
 #include "platform/text_stream.h"
-#include "shell/child_programs.h"
 
 namespace kelvora::shell {
 namespace {
@@ -31,7 +30,7 @@ void rule_base_file::load() {
 
 void rule_base_file::editkb() {
     desk_.restorescrn();
-    if (!try_run(programs_, editor_name(), {std::string(kb_.kbname())})) {
+    if (!platform::succeeds([&] { programs_.run(editor_name(), {std::string(kb_.kbname())}); })) {
         alerts_.showwarn(kb_.msgtab[msg::editor_not_started]);
     }
     desk_.stack().putsat(loading_notice, "Loading File...");
