@@ -16,12 +16,19 @@ constexpr int dialog_bufcols = widest_line + 1;
 constexpr int dialog_bufrows = 22;
 
 constexpr int blinking_colour_bit = 0x10;
-constexpr int background_mask = 0x07;
 
 /// Foreground colours from 16 up are the first sixteen again, blinking.
 constexpr attribute text_attribute(int foreground, int background) {
     const bool blinks = (foreground & blinking_colour_bit) != 0;
     return platform::make_attribute(foreground, background) | (blinks ? platform::blink_bit : 0);
+}
+
+constexpr int background_of(attribute attr) {
+    return (attr & ~platform::blink_bit) >> 4;
+}
+
+constexpr winlib::colour_set all_in(attribute attr) {
+    return {attr, attr, attr, attr, attr, attr};
 }
 
 constexpr int far_edge(int start, int extent) {
@@ -85,8 +92,9 @@ void desk::say(std::string_view text) {
     if (!target) return;
     for (const char ch : text) {
         // A character in the buffer's last column would never be seen.
-        if (target->curcol == widest_line && ch != '\r')
+        if (target->curcol == widest_line && ch != '\r') {
             windows_.winputc(conswin(), '\r', consattr_);
+        }
         windows_.winputc(conswin(), static_cast<unsigned char>(ch), consattr_);
     }
 }
@@ -117,8 +125,8 @@ void desk::clear() {
 
 void desk::set_text_colour(int colour) {
     fgcolor_ = colour;
-    const attribute a = consattr_ = text_attribute(fgcolor_, consattr_ >> 4 & background_mask);
-    windows_.winattrs(conswin(), {a, a, a, a, a, a});
+    consattr_ = text_attribute(fgcolor_, background_of(consattr_));
+    windows_.winattrs(conswin(), all_in(consattr_));
 }
 
 void desk::define_user_window(const engine::window_definition& wanted) {
@@ -154,8 +162,9 @@ void desk::close_user_window(int number) {
 }
 
 void desk::close_user_windows() {
-    for (const user_window& entry : std::exchange(open_.userwin, {}))
+    for (const user_window& entry : std::exchange(open_.userwin, {})) {
         windows_.winclose(entry.window);
+    }
     for (const window_number w : std::exchange(open_.superseded, {})) windows_.winclose(w);
     return_to_main_window();
 }

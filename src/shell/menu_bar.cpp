@@ -48,8 +48,8 @@ menu_bar::picked_item menu_bar::pick_item(std::span<const menu_item> items) {
     for (int number = std::min(first_highlighted, count);;) {
         status_.drawmenuitem(items[number - 1], number, true);
         const keycode pressed = keys_.kbdget();
-        if (pressed == key::enter || pressed == key::escape)
-            return {number, pressed == key::escape};
+        if (pressed == key::enter) return {number};
+        if (pressed == key::escape) return {.number = number, .escaped = true};
 
         status_.drawmenuitem(items[number - 1], number, false);
         if (const auto picked = shortcut(items, pressed)) return {*picked};

@@ -10,10 +10,14 @@ std::string premise_line(const engine::premise& test) {
                         test.value.text().substr(0, longest_value_shown), test.conn);
 }
 
-/// Without its certainty, which ends the line.
-std::string assignment_text(const engine::stmt& assignment) {
-    return base::format("%s = %s", assignment.op1,
-                        assignment.op2.text().substr(0, longest_value_shown));
+/// `literal_cf` is the format for a certainty that is no variable.
+std::string assignment_line(const engine::stmt& step, const message_table& messages,
+                            msg literal_cf) {
+    const std::string certainty = step.op3.present()
+                                      ? messages.format(msg::rule_cf_variable, step.op3)
+                                      : messages.format(literal_cf, step.cf);
+    return base::format("%s = %s%s", step.op1, step.op2.text().substr(0, longest_value_shown),
+                        certainty);
 }
 
 }  // namespace
@@ -33,11 +37,7 @@ void search_display::showrule(const engine::rule& shown, window_number window, a
     write(messages_[msg::rule_then]);
     slowpause();
     for (const engine::stmt& step : shown.conclist) {
-        if (step.opcode == engine::OP_ASSIGN) {
-            write(assignment_text(step));
-            write(step.op3.present() ? messages_.format(msg::rule_cf_variable, step.op3)
-                                     : messages_.format(msg::rule_cf, step.cf));
-        }
+        if (step.opcode == engine::OP_ASSIGN) write(assignment_line(step, messages_, msg::rule_cf));
         slowpause();
     }
 
@@ -45,9 +45,7 @@ void search_display::showrule(const engine::rule& shown, window_number window, a
     write(messages_[msg::rule_else]);
     for (const engine::stmt& step : shown.altlist) {
         if (step.opcode != engine::OP_ASSIGN) continue;
-        write(assignment_text(step));
-        write(step.op3.present() ? messages_.format(msg::rule_cf_variable, step.op3)
-                                 : messages_.format(msg::rule_else_cf, step.cf));
+        write(assignment_line(step, messages_, msg::rule_else_cf));
     }
     slowpause();
 }
