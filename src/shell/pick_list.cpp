@@ -12,6 +12,7 @@ constexpr int page_size = columns * page_rows;
 /// Paging keeps one row in view.
 constexpr int page_step = page_size - columns;
 constexpr int entry_width = 25;
+constexpr std::size_t longest_name_shown = engine::variable_store::max_name_length;
 constexpr position help_start{page_rows + 1, 0};
 constexpr attribute entry_attribute =
     platform::make_attribute(platform::colour::white, platform::colour::green);
@@ -63,16 +64,20 @@ private:
     }
 };
 
-/// Nothing is drawn for an empty list.
+/// A long name in the left column runs under its neighbour, so the current one is drawn last.
 void drawnames(std::span<const std::string_view> names, const list_cursor& cursor,
                const popup& window, bool runtimemode) {
-    for (int n = cursor.first; n < cursor.first + page_size && !names.empty(); ++n) {
-        std::string entry(n < cursor.count ? names[n].substr(0, entry_width) : "");
-        if (runtimemode) entry = with_blanks_for_underscores(entry);
-        window.write_at(cursor.place_of(n), std::string(entry_width, ' '), entry_attribute);
-        window.write_at(cursor.place_of(n), entry,
-                        n == cursor.current ? highlight_attribute : entry_attribute);
+    const auto nameat = [&](int n) {
+        const auto name = n < cursor.count ? names[n].substr(0, longest_name_shown) : "";
+        return runtimemode ? with_blanks_for_underscores(name) : std::string(name);
+    };
+    for (int n = cursor.first; n < cursor.first + page_size; ++n) {
+        std::string entry = nameat(n);
+        if (entry.size() < entry_width) entry.resize(entry_width, ' ');
+        window.write_at(cursor.place_of(n), entry, entry_attribute);
+        if (n % columns == columns - 1) window.clear_rest_of_row();
     }
+    window.write_at(cursor.place_of(cursor.current), nameat(cursor.current), highlight_attribute);
 }
 
 std::vector<std::string_view> names_of(name_kind kind, const engine::knowledge_base& kb) {
@@ -97,7 +102,7 @@ std::optional<std::string_view> pickname(name_kind kind, const engine::knowledge
     window.write_at(help_start, with_arrows(kb.msgtab, msg::pick_help), popup_attribute);
 
     for (list_cursor cursor{static_cast<int>(names.size())};;) {
-        drawnames(names, cursor, window, kb.options.runtimemode);
+        if (!names.empty()) drawnames(names, cursor, window, kb.options.runtimemode);
         const keycode pressed = keys.kbdget();
         if (pressed == key::enter && !names.empty()) return names[cursor.current];
         if (pressed == key::enter || pressed == key::escape || pressed == key::end) return {};

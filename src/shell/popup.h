@@ -34,6 +34,7 @@ public:
     void write_at(position where, std::string_view text, attribute attr) const {
         windows_.winputsatattr(number_, where, text, attr);
     }
+    void clear_rest_of_row() const { windows_.winclreol(number_); }
     void clear(attribute attr) const { windows_.winclear(number_, attr); }
 
 private:

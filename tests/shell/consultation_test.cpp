@@ -88,6 +88,19 @@ TEST(PickList, MovesByEntryRowAndPage) {
     }
 }
 
+TEST(PickList, ShowsTheCurrentNameWhole) {
+    const std::string stem(38, 'r');
+    std::string rules;
+    for (int n = 1; n <= 2; ++n) rules += base::format("RULE %s%d IF a = 1 THEN b = 1;", stem, n);
+    for (int n = 3; n <= 13; ++n) rules += base::format("RULE r%d IF a = 1 THEN b = 1;", n);
+
+    const platform::box first_row{11, 7, 11, 72};
+    EXPECT_THAT(klv_rig(rules).screen_after("r", first_row), StartsWith(stem + "1"));
+    EXPECT_THAT(klv_rig(rules).screen_after("r<Right>", first_row), HasSubstr(stem + "2"));
+    EXPECT_EQ(klv_rig(rules).screen_after("r<PgDn><Down>", first_row),
+              base::format("%-25sr4\n", "r3"));
+}
+
 TEST(PickList, OfNothingPicksNothing) {
     EXPECT_THAT(klv_rig("ACTIONS CLROFF;").screen_after("cw<Down><PgDn><PgUp><Left><Enter>"),
                 AllOf(HasSubstr("2Consult"), Not(HasSubstr("WHAT IF"))));
