@@ -10,18 +10,15 @@ constexpr std::size_t most_runtime_choices = 60;
 constexpr int cell_width = 25;
 constexpr int width_for_two_columns = 40;
 constexpr int width_for_three_columns = 72;
+constexpr int mark_width = 4;
 constexpr char mark_pointer = '\x11';
 
 constexpr int columns_for(int width) {
     return width < width_for_two_columns ? 1 : width < width_for_three_columns ? 2 : 3;
 }
 
-/// Always four characters, so that each mark covers the one before.
-std::string choicemark(std::optional<int> cf) {
-    std::string text;
-    if (cf && *cf != engine::certain) text = std::to_string(*cf);
-    if (cf) text += mark_pointer;
-    return base::format("%-4s", text);
+std::string choicemark(int cf) {
+    return (cf == engine::certain ? "" : std::to_string(cf)) + mark_pointer;
 }
 
 }  // namespace
@@ -96,16 +93,21 @@ position choice_grid::place_of(int n) const {
     return {first_row_ + n / columns_ - scrolled_rows_, cell_width * (n % columns_) + 1};
 }
 
+/// After the choice's text, or over its end where the window has no more room.
 position choice_grid::mark_place_of(int n) const {
     const auto length = static_cast<int>(std::min(choices_[n].text.size(), longest_choice_shown));
-    return {place_of(n).row, place_of(n).col + length + 1};
+    const auto [row, col] = place_of(n);
+    return {row, col + std::clamp(desk_.room_from(col) - mark_width, 0, length + 1)};
 }
 
 void choice_grid::redrawchoice(int n, attribute attr) {
     std::string shown = choices_[n].text.substr(0, longest_choice_shown);
     if (desk_.runtimemode()) shown = with_blanks_for_underscores(shown);
+    desk_.write_at(mark_place_of(n), std::string(mark_width, ' '), desk_.consattr());
     desk_.write_at(place_of(n), shown, attr);
-    desk_.write_at(mark_place_of(n), choicemark(choices_[n].mark), desk_.consattr());
+    if (const auto cf = choices_[n].mark) {
+        desk_.write_at(mark_place_of(n), choicemark(*cf), desk_.consattr());
+    }
 }
 
 void choice_grid::showchoices() {

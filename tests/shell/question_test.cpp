@@ -90,6 +90,12 @@ TEST(Choices, ScrollInAWindowThatIsTooLow) {
     EXPECT_EQ(klv.screen_after("<Down><Down><Down><Enter>", {1, 1, 3, 19}), " c2\n c3\n c4 ◄\n");
 }
 
+TEST(Choices, ShowTheirMarksInAWindowThatIsTooNarrow) {
+    const std::string narrow = asking("CHOICES x: abcdefghijkl;", "WINDEF 1, 0, 0, 4, 12, 1");
+    EXPECT_EQ(klv_rig(narrow).screen_after("<Home>55<Enter>", {2, 1, 2, 11}), " abcde55◄i\n");
+    EXPECT_EQ(klv_rig(narrow).screen_after("<Enter><Del>", {2, 1, 2, 11}), " abcdefghi\n");
+}
+
 TEST(Choices, BeyondTheLimitAreLeftOutWithAWarning) {
     expect_answers({
         {asking(numbered_choices(30)), " <Up><Left><Enter><End>", "c24 CF 100"},
