@@ -35,11 +35,9 @@ void text_statements::wait_for_key() {
 }
 
 char text_statements::getch() {
-    if (scan_code_) return *std::exchange(scan_code_, std::nullopt);
-    const keycode pressed = unless_interrupt(console_.read_key());
-    if (!platform::is_extended(pressed)) return static_cast<char>(pressed);
-    scan_code_ = static_cast<char>(platform::scan_code(pressed));
-    return '\0';
+    const keycode pressed = unless_interrupt(keys_.getch());
+    return static_cast<char>(platform::is_extended(pressed) ? platform::scan_code(pressed)
+                                                            : pressed);
 }
 
 void text_statements::print(std::string_view text) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/host.h"
 #include "platform/printer.h"
 #include "shell/alerts.h"
@@ -47,8 +45,6 @@ private:
     desk& desk_;
     alerts& alerts_;
     engine::knowledge_base& kb_;
-    /// The second byte of an extended key, for the next GETCH.
-    std::optional<char> scan_code_;
     /// The user has been told that the printer is not ready, and it has printed nothing since.
     bool warned_ = false;
 };

@@ -34,6 +34,7 @@ box after_key(box frame, keycode pressed, bool resizing, const window& dragged) 
 }  // namespace
 
 keycode keyboard::kbdget() {
+    second_half_.reset();
     for (;;) {
         const keycode pressed = next_key();
         if (pressed == help_key && hotkeyon_ && help_ && !inhelp_) {
@@ -54,6 +55,14 @@ bool keyboard::kbdpush(keycode code) {
 
 bool keyboard::kbdready() {
     return !queue_.empty() || console_.key_waiting();
+}
+
+keycode keyboard::getch() {
+    if (const auto pending = std::exchange(second_half_, std::nullopt)) return *pending;
+    const keycode pressed = console_.read_key();
+    if (!platform::is_extended(pressed)) return pressed;
+    second_half_ = pressed;
+    return 0;
 }
 
 bool keyboard::winmovekeys(window_number w) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "winlib/window_stack.h"
@@ -23,6 +24,9 @@ public:
     /// Queues a key in front of all that are typed. False when the queue is full.
     bool kbdpush(keycode code);
     bool kbdready();
+    /// Waits for a typed key, past the queue and the hot keys. An extended key takes two calls: the
+    /// first gives 0 and the second the key, unless `kbdget` has been called in between.
+    keycode getch();
 
     /// Lets the user move and resize a window with the arrow keys. False for one that is not shown
     /// or is fixed.
@@ -44,6 +48,7 @@ private:
     platform::console& console_;
     window_stack& windows_;
     std::deque<keycode> queue_;
+    std::optional<keycode> second_half_;
     hook help_;
     hook idle_;
     keycode movexkey_ = platform::key::ctrl('A');

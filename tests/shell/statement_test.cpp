@@ -62,6 +62,13 @@ TEST(Getch, ReadsAnExtendedKeyAsTwoAndKnowsNoHotKeys) {
     EXPECT_EQ(klv.printed(), ",<,k\r\n");
 }
 
+TEST(Getch, ForgetsHalfAKeyOnceAnotherIsRead) {
+    klv_rig klv(running(R"(GETCH a DISPLAY "~" GETCH b PRINT "{b}")"));
+    klv.user.type("<Down> k");
+    klv.run();
+    EXPECT_EQ(klv.printed(), "k\r\n");
+}
+
 TEST(UserWindows, TakeTextInTheirOwnColours) {
     const struct {
         const char* statements;
