@@ -100,11 +100,14 @@ private:
 };
 
 void serve_window(mailbox& mail, const graphics_mode& mode) {
+    // Set before SDL starts, which passes errors on to them and puts them back when it ends. Set
+    // later, they would be replaced by Xlib's own while SDL closes its connections, and a wake-up
+    // sent just before the window went would end the process.
+    set_xlib_handler(mail.sdl, "XSetIOErrorHandler", on_connection_lost);
+    set_xlib_handler(mail.sdl, "XSetErrorHandler", on_request_refused);
     sdl_window window(mail.sdl, mode);
     mail.opened.set_value(window.is_open());
     if (!window.is_open()) return;
-    set_xlib_handler(mail.sdl, "XSetIOErrorHandler", on_connection_lost);
-    set_xlib_handler(mail.sdl, "XSetErrorHandler", on_request_refused);
 
     while (!mail.closing()) {
         if (const auto picture = mail.take_picture()) window.show(*picture);
