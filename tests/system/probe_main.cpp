@@ -49,6 +49,7 @@ int probe(platform::machine& pc, const platform::arguments& /*args*/) {
         case 'c': pc.programs.run("child.exe", {"two words", "$HOME"}); break;
         case 'd': pc.programs.run_batch("job.bat", {"a;b"}); break;
         case 'm': poll_for_a_click(pc.console); break;
+        case 'p': report(pc.console, pc.printer.print("page\r\n") ? "printed" : "not ready"); break;
         default: break;
         }
     }

@@ -137,6 +137,18 @@ TEST_F(Terminal, FindsABatchFileAlongPath) {
     EXPECT_EQ(directory.read("seen"), "a;b\n");
 }
 
+TEST_F(Terminal, PrintsToTheFileThatKlvPrinterNames) {
+    directory.write("spool/lpt1", "before\n");
+    for (const auto& [printer, shown] :
+         {std::pair{"spool/lpt1", "printed"}, {"missing/lpt1", "not ready"}}) {
+        terminal_session& terminal = start({.environment = {"KLV_PRINTER="s + printer}});
+        terminal.type("p");
+        ASSERT_TRUE(terminal.shows(shown));
+    }
+    EXPECT_EQ(directory.read("spool/lpt1"), "before\npage\r\n");
+    EXPECT_EQ(directory.names(), std::vector<std::string>{"spool"});
+}
+
 TEST_F(Terminal, HangUpEndsAWaitingAndAPollingProgram) {
     for (const std::string_view shown : {"key 120.", "polling"}) {
         terminal_session& terminal = start();
