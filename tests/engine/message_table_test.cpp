@@ -46,14 +46,22 @@ TEST(ShippedMessageFile, HasEveryLineInItsPlace) {
     }
 }
 
+/// The shipped file with "z" before each line that is one word in capitals, and so before each
+/// keyword.
+const std::string& translated_message_file() {
+    static const std::string translated = [] {
+        std::string text;
+        for (const std::string_view line : base::split_lines(shipped_message_file())) {
+            if (std::ranges::all_of(line, base::is_upper)) text += 'z';
+            text.append(line) += '\n';
+        }
+        return text;
+    }();
+    return translated;
+}
+
 TEST(RuleLanguage, TakesItsWordsFromTheMessageFile) {
-    // Puts "z" before each line that is one word in capitals, and so before each keyword.
-    std::string translated;
-    for (const std::string_view line : base::split_lines(shipped_message_file())) {
-        if (std::ranges::all_of(line, base::is_upper)) translated += 'z';
-        translated.append(line) += '\n';
-    }
-    headless_engine klv({.message_file = translated});
+    headless_engine klv({.message_file = translated_message_file()});
     klv.answers = {{"find", {"rule"}}};
     klv.run(R"(
         zMULTIVALUED: then;  zASKALL;  zBGCOLOR = 1;  zCHOICES find: rule;  zASK find: "?";
@@ -65,6 +73,27 @@ TEST(RuleLanguage, TakesItsWordsFromTheMessageFile) {
     EXPECT_EQ(klv.facts(), "find = rule; then = and, 4 CF 80");
     EXPECT_EQ(joined(klv.host.calls), "dbget(f.dbf,g,) wksread(v,a1,a1,w.wks)");
     EXPECT_THROW(klv.load("ACTIONS FIND x;"), engine::syntax_error);
+}
+
+TEST(RuleLanguage, ReadsEveryStatementAndOptionByItsWordInTheMessageFile) {
+    headless_engine klv({.message_file = translated_message_file()});
+    klv.load(R"(zAUTORUN; zRUNTIMEMODE; zNOCONFIRM;
+        zACTIONS zDBINDEX i, k  zDBGET zANY, f, g  zDBREWRITE f  zDBAPPEND f  zDBCHOICES v, zANY, f, g
+        zFIND x  zCHAINKB n  zWRITEVAL f, v  zREADLINE f, v  zREADFACTS f  zWRITEFACTS f
+        zRUNEXE p, "a"  zRUNCOM p, "a"  zRUNDOS b  zDISPLAY "d"  zPRINT "p"  zWKSREAD v, a1, w
+        zWKSWRITE v, a1, w  zFORGET v  zCLEARCHOICES v  zSORTVALS v  zLOOPKNOWN v  zEND
+        zDBCLOSE f  zTEXTCOLOR = 1  zNUMFORMAT v, 8.2  zCLEARWIN  zFORMFEED  zECHOON  zECHOOFF
+        zRUNSHEET d, a  zTHRESHOLD = 20  zPOPVAL v, w  zHELPTOPIC h, v  zWINDEF 1, 2, 2, 5, 20, 1
+        zWINSELECT 1  zWINCLOSE 1  zWINLOCATE 1, 1;)");
+
+    std::vector<int> opcodes;
+    for (const engine::stmt& each : klv.kb.rules().front().conclist) opcodes.push_back(each.opcode);
+    EXPECT_THAT(opcodes, testing::ElementsAre(0, 10, 1, 19, 14, 16, 11, 5, 12, 13, 31, 30, 3, 32,
+                                              33, 6, 22, 9, 20, 7, 21, 17, 4, 15, 18, 23, 36, 24,
+                                              26, 37, 38, 25, 28, 29, 39, 41, 42, 43, 44));
+    const engine::run_options& options = klv.kb.options;
+    EXPECT_EQ(std::tuple(options.autorun, options.runtimemode, options.confirmans),
+              std::tuple(true, true, false));
 }
 
 }  // namespace
