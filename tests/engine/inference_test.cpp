@@ -55,6 +55,16 @@ TEST(Certainty, FlowsFromPremisesToConclusions) {
     });
 }
 
+TEST(Certainty, ComesAtOnceFromMoreGroupsAndAlternativesThanCouldBeCounted) {
+    // 20 groups of 20 alternatives, of which only the first of each holds.
+    std::string group = "a = 1";
+    for (int value = 2; value <= 20; ++value) group += base::format(" OR a = %d", value);
+    std::string premises = group;
+    for (int more = 2; more <= 20; ++more) premises += " AND " + group;
+    expect_facts({{"ACTIONS a = 1 CF 90 FIND x; RULE r IF " + premises + " THEN x = y;",
+                   "a = 1 CF 90; x = y CF 90"}});
+}
+
 TEST(StoringAValue, ReplacesAddsOrCombines) {
     expect_facts({
         {"ACTIONS x = red CF 60 x = RED CF 50;", "x = RED CF 80"},
