@@ -13,12 +13,13 @@ namespace {
 constexpr char level_mark = '!';
 constexpr std::string_view indentation = " !";
 
+/// The last line counts even without its line feed, and even if it holds only a carriage return.
 std::optional<std::string> readtrcline(platform::text_reader& reader, const build& variant) {
-    std::string line = reader.read_line().value_or("");
-    std::erase(line, '\r');
-    if (line.empty()) return std::nullopt;
-    if (line.back() == '\n') line.pop_back();
-    if (variant.hyphens_for_underscores) std::ranges::replace(line, '_', '-');
+    std::optional<std::string> line = reader.read_line();
+    if (!line) return std::nullopt;
+    if (line->ends_with('\n')) line->pop_back();
+    std::erase(*line, '\r');
+    if (variant.hyphens_for_underscores) std::ranges::replace(*line, '_', '-');
     return line;
 }
 

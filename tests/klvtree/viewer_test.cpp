@@ -71,6 +71,7 @@ TEST(Layout, CentresEveryParentBesideItsBlock) {
         {line(11, "kept") + line(12, "dropped"), {"\t\t\t\t\t\t\t\t\t\tkept,-1"}},
         {"a_\rb!\x1A\nc\0d\n\x1A"s, {"a-b!\x1A,-1", "c,-1"}},
         {"a\r\nno line feed", {"a,-1", "no line feed,-1"}},
+        {"a\n\r", {"a,-1", ",-1"}},
         {long_text + '\n', {long_text + ",-1"}},
     };
     for (const auto& [trace, rows] : cases) {
