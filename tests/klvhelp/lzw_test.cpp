@@ -21,9 +21,18 @@ std::string random_text(std::size_t size) {
     return text;
 }
 
-/// Texts that end at every place in a group, and in every width up to a full table.
+/// Letters of another kind after a full table, so that compress starts afresh with a clear code.
+std::string shifting_text() {
+    std::minstd_rand random(7);
+    std::string text;
+    while (text.size() < 30000) text += "abcdefgh"[random() % 8];
+    while (text.size() < 90000) text += "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[random() % 36];
+    return text;
+}
+
+/// Texts that end at every place in a group, and in every width up to a full table and beyond.
 std::vector<std::string> samples() {
-    std::vector<std::string> texts{std::string(5000, 'a')};
+    std::vector<std::string> texts{std::string(5000, 'a'), shifting_text()};
     for (const int size : {1, 2, 3, 4, 5, 6, 7, 8, 9, 300, 600, 2000, 5000, 40000}) {
         texts.push_back(random_text(size));
     }
