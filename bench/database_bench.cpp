@@ -35,5 +35,15 @@ void ScanEveryRecord(benchmark::State& state) {
 }
 BENCHMARK(ScanEveryRecord)->Apply(at_sizes_from<25000>);
 
+/// Every name differs. Once the set of names seen outgrows the cache, its look-ups cost more, and
+/// the rate at the larger size falls by about a half; a search through the list would quarter it.
+void CollectDistinctValues(benchmark::State& state) {
+    data::data_file_session klv;
+    klv.files.put("items.dbf", stock_list(state.range()));
+    for (auto _ : state) klv.run("DBCHOICES names, ANY, items, name");
+    report(state, state.range(), klv.values("choice_count"), std::to_string(state.range()));
+}
+BENCHMARK(CollectDistinctValues)->Apply(at_sizes_from<25000>);
+
 }  // namespace
 }  // namespace kelvora::bench
