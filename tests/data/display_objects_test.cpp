@@ -1,4 +1,5 @@
 #include "graphics_fixture.h"
+#include "support/screen_text.h"
 
 namespace kelvora::data {
 namespace {
@@ -80,6 +81,24 @@ TEST_F(DisplayObjects, LeaveNothingBehindAndComeBackWhole) {
 
         run(declaration + " ACTIONS GMODE 16 v = 1 FORGET v v = 5;");
         EXPECT_TRUE(picture() == drawn);
+    }
+}
+
+TEST_F(DisplayObjects, InATextModeLeaveNoTextBehindButSpareWhatWasWrittenSince) {
+    files.put("book.txt", "*a\npage");
+    for (const std::string declaration :
+         {"FORMFIELD v: 20, 2, 5; ASK v: \"Weight\";", "LBUTTON v: 3, 2, 4, 14, go;",
+          "HYPERTEXT v: 3, 2, 20, 2, book;"}) {
+        SCOPED_TRACE(declaration);
+        screen.layer().clear();
+        run(declaration + " ACTIONS v = a;");
+        EXPECT_NE(test::row_text(console.text(), 1), "");
+        objects.eraseobjs();
+        EXPECT_EQ(test::row_text(console.text(), 1), "");
+
+        run(declaration + " ACTIONS GMODE 16 v = a TMODE GLOCATE 1, 2 GDISPLAY \"since\";");
+        objects.eraseobjs();
+        EXPECT_EQ(test::row_text(console.text(), 1), "since");
     }
 }
 

@@ -51,11 +51,13 @@ lbutton::lbutton(const declaration& declared, canvas surface)
       colours_(declared.colours(3)),
       text_(declared.text(5).value_or(declared.bound.name)) {}
 
+platform::box lbutton::cells() const {
+    return {cell_.row, cell_.col, cell_.row, cell_.col + static_cast<int>(text_.size()) + 1};
+}
+
 void lbutton::draw_frame() {
-    // The label has a blank cell on either side.
-    const int last = cell_.col + static_cast<int>(text_.size()) + 1;
-    const rect cells = canvas_.layer().pixels_of({cell_.row, cell_.col, cell_.row, last});
-    set_hit_box({cells.left - 2, cells.top - 2, cells.right + 1, cells.bottom + 2});
+    const rect inside = canvas_.layer().pixels_of(cells());
+    set_hit_box({inside.left - 2, inside.top - 2, inside.right + 1, inside.bottom + 2});
 }
 
 void lbutton::draw_value(std::string_view value) {
@@ -70,6 +72,7 @@ void lbutton::draw_value(std::string_view value) {
 }
 
 void lbutton::erase() {
+    blank_text(cells());
     canvas_.mrect(fill, colour::black, hit_box().grown_by(2));
 }
 

@@ -46,6 +46,9 @@ private:
     void draw_value(std::string_view value) override;
     void erase() override;
 
+    /// The label with a blank cell on either side.
+    platform::box cells() const;
+
     position cell_;
     colour_pair colours_;
     std::string text_;

@@ -26,6 +26,7 @@ public:
     /// Shows a value that the variable is about to get.
     void draw(std::string_view value) {
         if (!std::exchange(drawn_, true)) draw_frame();
+        shown_as_text_ = !canvas_.layer().in_graphics();
         draw_value(value);
     }
     void eraseobj() {
@@ -47,6 +48,11 @@ protected:
         return bound_.values.empty() ? std::string_view() : bound_.values.front().text();
     }
     void set_hit_box(const rect& area) { hit_box_ = area; }
+    /// Blanks cells that the last value was written to in a text mode. What was drawn in a
+    /// picture went with it, and the text screen now belongs to others.
+    void blank_text(const platform::box& cells) const {
+        if (shown_as_text_) canvas_.blankrows(cells);
+    }
 
     const canvas canvas_;
 
@@ -58,6 +64,7 @@ private:
     engine::object_type type_;
     engine::variable& bound_;
     bool drawn_ = false;
+    bool shown_as_text_ = false;
     rect hit_box_{0, 0, -1, -1};
 };
 

@@ -40,10 +40,9 @@ void formfield::draw_frame() {
     std::string label(bound().question.present() ? bound().question.text() : text_);
     std::ranges::replace(label, '\r', ' ');
     label = label.substr(0, std::max(cell_.col - label_gap, 0));
-    const int start = label.empty() ? cell_.col : cell_.col - label_gap - std::ssize(label);
-    canvas_.text(colour_ == colour::black ? colour::light_grey : colour_, {cell_.row, start},
+    label_start_ = label.empty() ? cell_.col : cell_.col - label_gap - std::ssize(label);
+    canvas_.text(colour_ == colour::black ? colour::light_grey : colour_, {cell_.row, label_start_},
                  label);
-    label_area_ = canvas_.layer().pixels_of({cell_.row, start, cell_.row, cell_.col});
 }
 
 void formfield::draw_value(std::string_view value) {
@@ -53,7 +52,8 @@ void formfield::draw_value(std::string_view value) {
 }
 
 void formfield::erase() {
-    canvas_.mrect(fill, colour::black, label_area_);
+    blank_text({cell_.row, label_start_, cell_.row, cells().right});
+    canvas_.mrect(fill, colour::black, canvas_.layer().pixels_of(label_cells()));
     canvas_.mrect(fill, colour::black, hit_box());
 }
 

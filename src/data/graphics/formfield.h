@@ -28,6 +28,8 @@ private:
 
     /// The value's cells, and one more for the cursor.
     platform::box cells() const { return {cell_.row, cell_.col, cell_.row, cell_.col + width_}; }
+    /// The label's cells and the gap after it.
+    platform::box label_cells() const { return {cell_.row, label_start_, cell_.row, cell_.col}; }
     void blank(int edge_colour) const;
     std::optional<std::string> gpicklist(const mouse_state& press, mouse_driver& mouse) const;
 
@@ -36,7 +38,7 @@ private:
     int width_;
     int colour_;
     std::string text_;
-    rect label_area_;
+    int label_start_ = 0;
 };
 
 }  // namespace kelvora::data

@@ -35,7 +35,6 @@ void hypertext::draw_frame() {
 
 void hypertext::draw_value(std::string_view value) {
     platform::drawing_layer& layer = canvas_.layer();
-    shown_as_text_ = !layer.in_graphics();
     canvas_.blankrows(cells_);
     canvas_.panel(colour::black, colours_.colour1, outline());
     layer.set_text_window(cells_);
@@ -44,8 +43,7 @@ void hypertext::draw_value(std::string_view value) {
 }
 
 void hypertext::erase() {
-    // What was drawn in a picture went with it, and the text screen now belongs to others.
-    if (shown_as_text_) canvas_.blankrows(cells_);
+    blank_text(cells_);
     canvas_.mrect(fill, colour::black, outline());
 }
 

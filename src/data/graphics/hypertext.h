@@ -37,7 +37,6 @@ private:
     platform::box cells_;
     colour_pair colours_;
     std::vector<linkrect> links_;
-    bool shown_as_text_ = false;
 };
 
 }  // namespace kelvora::data
