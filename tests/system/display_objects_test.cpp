@@ -13,6 +13,7 @@ TEST(BoilerExample, IsOperatedAndLeftWithTheMouseInAWindow) {
     constexpr int mode = 14;
     constexpr platform::point pump{38, 116};
     constexpr platform::point burner_level{142, 70};
+    constexpr platform::point limit_up{612, 96};
     constexpr platform::point alarm_frame{24, 150};
     constexpr platform::point quit{572, 188};
 
@@ -32,6 +33,8 @@ TEST(BoilerExample, IsOperatedAndLeftWithTheMouseInAWindow) {
     desktop.press(mode, burner_level);
     desktop.release(mode, {300, burner_level.y});
     ASSERT_TRUE(turns(alarm_frame, colour::light_red));
+    for (int step = 0; step < 3; ++step) desktop.click(mode, limit_up);
+    ASSERT_TRUE(turns(alarm_frame, colour::light_green));
 
     desktop.click(mode, quit);
     EXPECT_EQ(klv.wait_for_exit(), 0);
