@@ -99,9 +99,9 @@ std::optional<std::string> prompts::asktext(std::string_view prompt, int max_len
 std::optional<std::string> prompts::askfile(std::string_view prompt, int max_length,
                                             dots extension) {
     const auto allowed = extension == dots::allowed ? is_name_character : is_base_name_character;
-    const std::optional<std::string> name = asktext(prompt, max_length, allowed);
-    if (!name || name->empty()) return std::nullopt;
-    return base::to_lower(*name);
+    std::optional<std::string> name = asktext(prompt, max_length, allowed);
+    if (name && name->empty()) name.reset();
+    return name;
 }
 
 field_result prompts::fieldedit(const promptfield& field) {

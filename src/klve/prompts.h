@@ -47,7 +47,7 @@ public:
     /// Nothing for Esc.
     std::optional<std::string> asktext(std::string_view prompt, int max_length,
                                        bool (*allowed)(char));
-    /// A file name in lower case; nothing for Esc or an empty answer.
+    /// A file name as typed, since case tells names apart; nothing for Esc or an empty answer.
     enum class dots { allowed, refused };
     std::optional<std::string> askfile(std::string_view prompt, int max_length, dots extension);
 

@@ -95,7 +95,7 @@ TEST(InsertingAFile, AsksUntilOneOpensAndConvertsIt) {
     pc.user.type("<Esc>folder<Enter>").on_wait(note);
     pc.edit("<Esc>other.txt<Enter><Alt-F6>y");
     EXPECT_THAT(messages,
-                testing::ElementsAre("The file \"none.txt\" does not exist.  Press Esc. █",
+                testing::ElementsAre("The file \"NONE.TXT\" does not exist.  Press Esc. █",
                                      "Access denied  Press Esc. █"));
     EXPECT_EQ(pc.file(), saved_form("a" + numbered_lines(500) + "        xb\n"));
 }

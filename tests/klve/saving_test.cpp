@@ -41,7 +41,7 @@ TEST(Saving, KeepsTheOldTextInABackupAndTouchesNothingElse) {
         {"../work/a.txt",
          {{"a.txt", "old"}},
          "<Alt-F6>nCo.py<Enter>",
-         {{"a.txt", "old"}, {"copy.txt", saved}}},
+         {{"a.txt", "old"}, {"Copy.txt", saved}}},
         {"./a.txt",
          {{"a.txt", "old"}},
          "<Alt-F6><Esc><Alt-F6>n<Enter><Alt-F8>n<Alt-F8>y",

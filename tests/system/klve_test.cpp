@@ -61,6 +61,22 @@ TEST_F(Klve, SavesThroughALinkAndKeepsPermissionsAndNeighbours) {
     EXPECT_EQ(work.read("v1.0/later.txt"), "new\r\n\x1A");
 }
 
+TEST_F(Klve, OpensAndSavesTypedNamesAsTheyAreSpelt) {
+    work.write("notes.txt", "old\n");
+    work.write("More.TXT", "inserted\n");
+    work.write("more.txt", "not this one\n");
+    terminal_session terminal(editing("notes.txt"), work.path());
+    ASSERT_TRUE(terminal.shows("Editing: Old File"));
+    terminal.type("<Alt-F4>");
+    ASSERT_TRUE(terminal.shows("Enter the name of the file you wish to insert:"));
+    terminal.type("More.TXT<Enter>");
+    ASSERT_TRUE(terminal.shows("inserted"));
+    terminal.type("<Alt-F6>nCopy<Enter>");
+    ASSERT_EQ(terminal.wait_for_exit(), 0);
+    EXPECT_THAT(work.names(), ElementsAre("Copy.txt", "More.TXT", "more.txt", "notes.txt"));
+    EXPECT_EQ(work.read("Copy.txt"), "inserted\r\nold\r\n\x1A");
+}
+
 TEST_F(Klve, SharesNoPageFileAndLeavesNoneAfterAHangUp) {
     const auto lines_of = [](const std::string& word) {
         std::string text;
