@@ -171,6 +171,9 @@ public:
     virtual void eraseobjs(variable& bound) = 0;
     /// Deals with waiting keys and clicks. Called before every statement, so it must be cheap.
     virtual void pollobjs() = 0;
+    /// Called by a WHILETRUE loop with nothing inside, whose condition only the user can change:
+    /// sleeps until a key or a click is waiting, for the next `pollobjs`.
+    virtual void await_input() = 0;
 };
 
 /// All of the above. Each must outlive the inference that it is connected to.

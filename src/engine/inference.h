@@ -74,6 +74,7 @@ private:
     void run_assignment(const rule& owner, const stmt& assignment, int rule_cf);
     bool repeats(const stmt& loop_head);
     bool step_counter(const stmt& for_head);
+    static bool waits_for_the_user(const stmt& loop_end);
 
     knowledge_base& kb_;
     const dbase::file_opener& opener_;

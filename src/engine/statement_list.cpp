@@ -41,8 +41,9 @@ const stmt* inference::run_statement(const rule& owner, const stmt& statement, i
         return statement.partner;
     case OP_END:
         if (!statement.partner) kb_.fail(kb_.msgtab[msg::end_without_loop], statement.line);
-        if (repeats(*statement.partner)) return statement.partner;
-        break;
+        if (!repeats(*statement.partner)) break;
+        if (waits_for_the_user(statement)) host_->objects.await_input();
+        return statement.partner;
     default: executor_->execstmt(statement);
     }
     return &statement;
@@ -78,6 +79,14 @@ bool inference::repeats(const stmt& loop_head) {
     case OP_FOR: return step_counter(loop_head);
     default: return kb_.variables.first_value(loop_head.op1) != nullptr;
     }
+}
+
+/// An empty WHILETRUE loop is how a rule base keeps a panel of display objects open. A round of it
+/// changes nothing, since every variable of its condition has been sought once: only a key or a
+/// click can end it.
+bool inference::waits_for_the_user(const stmt& loop_end) {
+    const stmt& head = *loop_end.partner;
+    return head.opcode == OP_WHILETRUE && &head + 1 == &loop_end;
 }
 
 /// The step is no assignment: nothing is redrawn or shown, and no WHENEVER rule fires.

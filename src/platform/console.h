@@ -65,6 +65,10 @@ public:
     /// Sleeps until the mouse moves or a button changes. Keys typed meanwhile stay waiting, except
     /// that Ctrl-C ends the program.
     mouse_state await_mouse();
+    /// Shows the screen and sleeps until a key or a mouse report is waiting.
+    void await_input() {
+        while (!input_waiting()) wait_for_input();
+    }
 
     void beep() { device_.ring_bell(); }
     /// Shows the screen and sleeps.

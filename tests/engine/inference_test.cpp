@@ -228,6 +228,27 @@ TEST(Consultation, CanBeStoppedFromThePollAndRunAgain) {
     EXPECT_EQ(klv.facts(), "y = 1");
 }
 
+TEST(Consultation, OnlyAnEmptyWhiletrueLoopWaitsForTheUser) {
+    struct stop {};
+    const auto waits_in = [](std::string_view rules) {
+        headless_engine klv;
+        klv.host.on_poll = [polls = 0]() mutable {
+            if (++polls == 10) throw stop{};
+        };
+        EXPECT_THROW(klv.run(rules), stop);
+        return klv.host.awaited_input;
+    };
+    // Each of ten polls comes before a statement; every END of an empty loop waits.
+    EXPECT_EQ(waits_in("ACTIONS WHILETRUE ANY, END;"), 7);
+    EXPECT_EQ(
+        waits_in(
+            "ACTIONS FIND done WHILETRUE done = no THEN END; RULE r IF a <> 1 THEN done = no;"),
+        5);
+    EXPECT_EQ(waits_in("ACTIONS WHILETRUE ANY, n = 1 END;"), 0);
+    EXPECT_EQ(waits_in("ACTIONS FOR i = 1 TO 100 END;"), 0);
+    EXPECT_EQ(waits_in("ACTIONS v = 1 LOOPKNOWN v END;"), 0);
+}
+
 TEST(Consultation, RunningOutOfMemoryIsAFatalError) {
     headless_engine klv;
     klv.host.on_question = [](engine::variable&) { throw std::bad_alloc(); };

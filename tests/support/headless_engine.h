@@ -45,6 +45,8 @@ public:
     std::function<void(engine::variable&)> on_question;
     /// Called before every statement. It may throw to end an endless loop.
     std::function<void()> on_poll;
+    /// How often an empty WHILETRUE loop waited for the user.
+    int awaited_input = 0;
 
     void showfinding(text name) override {
         if (watching) shown.push_back(base::format("finding %s", name));
@@ -132,6 +134,7 @@ public:
     void pollobjs() override {
         if (on_poll) on_poll();
     }
+    void await_input() override { ++awaited_input; }
 
 private:
     void note(text pattern, const auto&... arguments) {

@@ -18,6 +18,7 @@
 #include "platform/host/posix.h"
 #include "platform/memory/scripted_device.h"
 #include "support/child_process.h"
+#include "support/host_files.h"
 #include "support/xterm_keys.h"
 
 namespace kelvora::test {
@@ -209,6 +210,24 @@ testing::AssertionResult terminal_session::wait_until(const std::function<bool()
         state_->exchange();
     }
     return testing::AssertionSuccess();
+}
+
+testing::AssertionResult terminal_session::sleeps() {
+    const std::string status_file = "/proc/" + std::to_string(process_id()) + "/status";
+    const auto switches_while_asleep = [&]() -> std::string {
+        const std::string status = read_file(status_file);
+        const bool asleep = status.find("S (sleeping)") != std::string::npos;
+        return asleep ? status.substr(status.find("voluntary_ctxt_switches")) : "";
+    };
+    // Each look at the terminal lasts several milliseconds, so a timer would be seen to fire.
+    std::string last;
+    int looks_without_change = 0;
+    return wait_until([&] {
+        const std::string now = switches_while_asleep();
+        looks_without_change = !now.empty() && now == last ? looks_without_change + 1 : 0;
+        last = now;
+        return looks_without_change == 100;
+    });
 }
 
 int terminal_session::wait_for_exit() {

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] testing::AssertionResult shows(std::string_view text);
     [[nodiscard]] testing::AssertionResult stops_showing(std::string_view text);
     [[nodiscard]] testing::AssertionResult wait_until(const std::function<bool()>& condition);
+    /// Use as `EXPECT_TRUE(terminal.sleeps())`: the program sleeps, and nothing wakes it while its
+    /// terminal is looked at a hundred times.
+    [[nodiscard]] testing::AssertionResult sleeps();
     /// The exit code, 128 plus the number of the signal that ended it, or -1 if it does not end.
     int wait_for_exit();
 

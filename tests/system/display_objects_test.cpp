@@ -45,8 +45,11 @@ TEST(SeedsExample, IsFilledInByMouseAndKeysInATerminal) {
     terminal_session klv({installed_path("klv"), "seeds"}, source_path("examples/seeds"),
                          {.rows = 24});
     ASSERT_TRUE(klv.shows("Welcome to the seed shop"));
+    // Its loop has nothing inside, and waits for the user.
+    EXPECT_TRUE(klv.sleeps());
     klv.click(klv.find("SOWING").value());
     ASSERT_TRUE(klv.shows("Cover a seed"));
+    EXPECT_TRUE(klv.sleeps());
 
     klv.click(klv.find("Anonymous").value());
     klv.type("Ann Smith<Enter>");

@@ -160,22 +160,7 @@ TEST_F(Terminal, HangUpEndsAWaitingAndAPollingProgram) {
 }
 
 TEST_F(Terminal, WaitingProgramSleepsWithoutATimeout) {
-    terminal_session& terminal = start();
-    const std::string status_file = "/proc/" + std::to_string(terminal.process_id()) + "/status";
-    const auto switches_while_asleep = [&]() -> std::string {
-        const std::string status = read_file(status_file);
-        const bool asleep = status.find("S (sleeping)") != std::string::npos;
-        return asleep ? status.substr(status.find("voluntary_ctxt_switches")) : "";
-    };
-    // Each look at the terminal lasts several milliseconds, so a timer would be seen to fire.
-    std::string last;
-    int looks_without_change = 0;
-    EXPECT_TRUE(terminal.wait_until([&] {
-        const std::string now = switches_while_asleep();
-        looks_without_change = !now.empty() && now == last ? looks_without_change + 1 : 0;
-        last = now;
-        return looks_without_change == 100;
-    }));
+    EXPECT_TRUE(start().sleeps());
 }
 
 TEST(NoTerminal, KeysComeFromStandardInputUntilItEnds) {

@@ -93,6 +93,11 @@ void object_list::pollobjs() {
     mouse.mousewaitup();
 }
 
+void object_list::await_input() {
+    // A press that GETMOUSE has seen is waiting already.
+    if (!with_.screen.mouse().busy()) with_.console.await_input();
+}
+
 void object_list::take_key() {
     switch (with_.console.read_key()) {
     case platform::key::ctrl_c: platform::end_by_interrupt();

@@ -36,6 +36,7 @@ public:
     void drawobjs(engine::variable& bound, std::string_view value) override;
     void eraseobjs(engine::variable& bound) override;
     void pollobjs() override;
+    void await_input() override;
 
     /// Before a consultation or an edit: erases every object, and no form field is current.
     void eraseobjs();
