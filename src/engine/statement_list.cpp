@@ -82,8 +82,8 @@ bool inference::repeats(const stmt& loop_head) {
 }
 
 /// An empty WHILETRUE loop is how a rule base keeps a panel of display objects open. A round of it
-/// changes nothing, since every variable of its condition has been sought once: only a key or a
-/// click can end it.
+/// changes nothing, since a condition only tests values and seeks none: only a key or a click,
+/// dealt with by the poll, can end it.
 bool inference::waits_for_the_user(const stmt& loop_end) {
     const stmt& head = *loop_end.partner;
     return head.opcode == OP_WHILETRUE && &head + 1 == &loop_end;

@@ -220,13 +220,14 @@ testing::AssertionResult terminal_session::sleeps() {
         return asleep ? status.substr(status.find("voluntary_ctxt_switches")) : "";
     };
     // Each look at the terminal lasts several milliseconds, so a timer would be seen to fire.
+    constexpr int looks_without_a_wake_up = 100;
     std::string last;
     int looks_without_change = 0;
     return wait_until([&] {
         const std::string now = switches_while_asleep();
         looks_without_change = !now.empty() && now == last ? looks_without_change + 1 : 0;
         last = now;
-        return looks_without_change == 100;
+        return looks_without_change == looks_without_a_wake_up;
     });
 }
 
