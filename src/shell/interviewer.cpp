@@ -1,6 +1,7 @@
 #include "shell/interviewer.h"
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "shell/graphics_link.h"
 #include "shell/input_line.h"
 
@@ -116,9 +117,11 @@ void interviewer::ask_by_typing(engine::variable& wanted) {
 std::string interviewer::read_answer(const engine::variable& wanted, int row) {
     for (;;) {
         with_.status.statusmsg();
-        const auto [answer, interrupted] =
+        const auto [typed, interrupted] =
             inputline(with_.windows, with_.keys, {{row, answer_column}, longest_answer});
         if (interrupted) with_.explanations.slashmenu();
+        // A number with a blank before it would pass the range and then fail every comparison.
+        std::string answer(base::trim(typed));
         if (interrupted || answer.empty()) continue;
 
         if (!wanted.hasrange || answer.starts_with(unknown_key) || is_in_range(answer, wanted)) {

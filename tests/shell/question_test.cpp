@@ -118,6 +118,20 @@ TEST(TypedAnswer, TakesOnlyWhatItCanHold) {
     });
 }
 
+TEST(TypedAnswer, IsTakenWithoutTheBlanksAroundIt) {
+    const std::string plain = asking("");
+    const std::string ranged = asking("RANGE x: 1, 90;");
+    expect_answers({
+        {plain, "  a b  <Enter>", "a b CF 100"},
+        {plain, "   <Enter>x<Enter>", "x CF 100"},
+        {ranged, " 20 <Enter>", "20 CF 100"},
+        {ranged, " ?<Enter>", ""},
+        {"AUTORUN; ASK x: \"Which?\"; ACTIONS FIND y PRINT \"{#y}\";"
+         "RULE r IF x > 6 THEN y = more;",
+         " 20<Enter>", "more CF 100"},
+    });
+}
+
 TEST(TypedAnswer, OutsideItsRangeGetsAWarning) {
     klv_rig klv(asking("RANGE x: 1, 10;"));
     EXPECT_THAT(klv.screen_after("11<Enter>"),
