@@ -19,6 +19,8 @@ void consultation::run_with_new_answer(std::string_view name) {
     engine::variable& changed = with_.kb.variables.findormakevar(name);
     changed.freevals();
     with_.questions.askvar(changed);
+    // Left unknown, it would be asked again as soon as the consultation seeks it.
+    changed.state = engine::search_state::sought;
     consult();
 }
 

@@ -50,6 +50,13 @@ TEST(Commands, ShowValuesAndRulesAndTryAnotherAnswer) {
     }
 }
 
+TEST(WhatIf, AsksOnceWhenTheAnswerIsNotKnown) {
+    klv_rig klv("ASK x: \"Which?\"; ACTIONS FIND x PRINT \"{x}\";");
+    klv.user.type("ca<Enter>w<Enter>?<Enter>q");
+    EXPECT_EQ(klv.run(), 0) << klv.err.str();
+    EXPECT_EQ(klv.printed(), "a\r\n\r\n");
+}
+
 TEST(WhatIf, BeginsAgainAtTheFirstFormField) {
     klv_rig klv(R"(formfield a: 5, 5, 5; formfield b: 5, 7, 5;
         ACTIONS a = old b = old WHILETRUE b = old THEN END PRINT "{b}";)");
