@@ -13,6 +13,8 @@ constexpr int page_size = columns * page_rows;
 constexpr int page_step = page_size - columns;
 constexpr int entry_width = 25;
 constexpr std::size_t longest_name_shown = engine::variable_store::max_name_length;
+/// An entry holds this much of a name, and the blank that keeps it from its neighbour.
+constexpr std::size_t longest_name_in_entry = entry_width - 1;
 constexpr position help_start{page_rows + 1, 0};
 constexpr attribute entry_attribute =
     platform::make_attribute(platform::colour::white, platform::colour::green);
@@ -64,20 +66,24 @@ private:
     }
 };
 
-/// A long name in the left column runs under its neighbour, so the current one is drawn last.
+/// A long name in the left column is cut, so that a blank keeps it from its neighbour, unless it
+/// is the current one: that is shown whole and hides the rest of its row.
 void drawnames(std::span<const std::string_view> names, const list_cursor& cursor,
                const popup& window, bool runtimemode) {
-    const auto nameat = [&](int n) {
-        const auto name = n < cursor.count ? names[n].substr(0, longest_name_shown) : "";
+    const auto nameat = [&](int n, std::size_t longest) {
+        const auto name = n < cursor.count ? names[n].substr(0, longest) : "";
         return runtimemode ? with_blanks_for_underscores(name) : std::string(name);
     };
     for (int n = cursor.first; n < cursor.first + page_size; ++n) {
-        std::string entry = nameat(n);
+        const bool ends_row = n % columns == columns - 1;
+        std::string entry = nameat(n, ends_row ? longest_name_shown : longest_name_in_entry);
         if (entry.size() < entry_width) entry.resize(entry_width, ' ');
         window.write_at(cursor.place_of(n), entry, entry_attribute);
-        if (n % columns == columns - 1) window.clear_rest_of_row();
+        if (ends_row) window.clear_rest_of_row();
     }
-    window.write_at(cursor.place_of(cursor.current), nameat(cursor.current), highlight_attribute);
+    const std::string current = nameat(cursor.current, longest_name_shown);
+    window.write_at(cursor.place_of(cursor.current), current, highlight_attribute);
+    if (current.size() > longest_name_in_entry) window.clear_rest_of_row();
 }
 
 std::vector<std::string_view> names_of(name_kind kind, const engine::knowledge_base& kb) {

@@ -95,17 +95,22 @@ TEST(PickList, MovesByEntryRowAndPage) {
     }
 }
 
-TEST(PickList, ShowsTheCurrentNameWhole) {
+TEST(PickList, ShowsTheCurrentNameWholeAndKeepsTheOthersApart) {
     const std::string stem(38, 'r');
     std::string rules;
     for (int n = 1; n <= 2; ++n) rules += base::format("RULE %s%d IF a = 1 THEN b = 1;", stem, n);
     for (int n = 3; n <= 13; ++n) rules += base::format("RULE r%d IF a = 1 THEN b = 1;", n);
 
-    const platform::box first_row{11, 7, 11, 72};
-    EXPECT_THAT(klv_rig(rules).screen_after("r", first_row), StartsWith(stem + "1"));
-    EXPECT_THAT(klv_rig(rules).screen_after("r<Right>", first_row), HasSubstr(stem + "2"));
-    EXPECT_EQ(klv_rig(rules).screen_after("r<PgDn><Down>", first_row),
-              base::format("%-25sr4\n", "r3"));
+    const std::string both = stem.substr(0, 24) + " " + stem + "2\n";
+    const std::pair<const char*, std::string> keys_and_first_row[] = {
+        {"r", stem + "1\n"},
+        {"r<Right>", both},
+        {"r<Down>", both},
+        {"r<PgDn><Down>", base::format("%-25sr4\n", "r3")},
+    };
+    for (const auto& [keys, row] : keys_and_first_row) {
+        EXPECT_EQ(klv_rig(rules).screen_after(keys, {11, 7, 11, 72}), row) << keys;
+    }
 }
 
 TEST(PickList, OfNothingPicksNothing) {
