@@ -26,6 +26,8 @@ TEST_F(DisplayObjects, ShowTheirValue) {
         {"METER v: 20, 20, 0, 100;", "-5", {40, 55}, colour::light_red},
         {"METER v: 20, 20, 0, 100;", "1e30", {140, 55}, colour::light_red},
         {"METER v: 20, 20, 5, 5;", "9", {40, 55}, colour::light_red},
+        {"METER v: 20, 20, 0, 100;", "50", {37, 44}, colour::white},
+        {"METER v: 20, 20, 0, 100;", "50", {139, 40}, colour::white},
         {"HGAUGE v: 20, 20, 10, 50;", "20", {70, 24}, colour::yellow},
         {"HGAUGE v: 20, 20, 10, 50, 1, 2;", "20", {69, 24}, colour::blue},
         {"HGAUGE v: 20, 20, 10, 50, 1, 2;", "20", {71, 24}, colour::green},

@@ -39,11 +39,19 @@ void draw_arrow(const canvas& surface, const arrow& shape, point corner, int fac
     surface.flood(colour::yellow, at(shape.inside_head, 4), colour::yellow);
 }
 
-/// Where an arm ends that is turned clockwise from pointing left. Pixels are taller than wide, so
-/// an arm has one length across and another upward.
-point swung(point from, float angle, float across, float upward) {
-    return {from.x + static_cast<int>(-std::cos(angle) * across),
-            from.y + static_cast<int>(-std::sin(angle) * upward)};
+/// An arm turned clockwise from pointing left. It is cut to whole pixels only where it ends.
+struct arm {
+    float dx;
+    float dy;
+
+    point end(point from) const {
+        return {from.x + static_cast<int>(dx), from.y + static_cast<int>(dy)};
+    }
+};
+
+/// Pixels are taller than wide, so an arm has one length across and another upward.
+arm swung(float angle, float across, float upward) {
+    return {-std::cos(angle) * across, -std::sin(angle) * upward};
 }
 
 }  // namespace
@@ -82,25 +90,24 @@ void meter::erase() {
     canvas_.mrect(fill, colour::black, at(rect{0, 0, housing.right, housing.bottom + 1}));
 }
 
-/// Each mark is two dots, the second a little further out.
+/// Each mark is two dots, the second a little further out along the same arm.
 void meter::draw_marks() const {
     constexpr float spacing = 0.2F;
-    constexpr double further = 0.15;
+    constexpr float further = 0.15F;
     for (float angle = 0; angle <= half_turn; angle += spacing) {
-        const point arm = swung({}, angle, 51, 26);
-        const point inner = at(point{pivot.x + arm.x, pivot.y + arm.y});
+        const arm mark = swung(angle, 51, 26);
+        const point inner = mark.end(at(pivot));
         canvas_.dot(colour::white, inner);
-        canvas_.dot(colour::white, {inner.x + static_cast<int>(further * arm.x),
-                                    inner.y + static_cast<int>(further * arm.y)});
+        canvas_.dot(colour::white, arm{further * mark.dx, further * mark.dy}.end(inner));
     }
 }
 
 void meter::draw_needle(std::string_view value, int ink) const {
     constexpr float barb_angle = 2.5F;
     const float angle = half_turn * scaled(value, 1);
-    const point tip = swung(at(pivot), angle, 50, 25);
-    canvas_.mline(ink, at(pivot), tip, swung(tip, angle + barb_angle, 10, 5));
-    canvas_.mline(ink, tip, swung(tip, angle - barb_angle, 10, 5));
+    const point tip = swung(angle, 50, 25).end(at(pivot));
+    canvas_.mline(ink, at(pivot), tip, swung(angle + barb_angle, 10, 5).end(tip));
+    canvas_.mline(ink, tip, swung(angle - barb_angle, 10, 5).end(tip));
 }
 
 }  // namespace kelvora::data
