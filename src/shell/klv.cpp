@@ -31,6 +31,16 @@ public:
     }
 
     void run() {
+        try {
+            consult();
+        } catch (const std::exception&) {
+            leave_graphics();
+            throw;
+        }
+    }
+
+private:
+    void consult() {
         rule_base_.load();
         desk_.say(on_.messages.format(msg::loaded, kb_.kbname()));
         if (kb_.options.autorun) {
@@ -41,7 +51,15 @@ public:
         desk_.restorescrn();
     }
 
-private:
+    /// A failure is told over the windows that leaving a picture gives back, as TMODE does.
+    void leave_graphics() {
+        try {
+            if (graphics_.in_graphics()) graphics_.textmode();
+        } catch (const std::exception&) {
+            // The failure is told on a bare text screen instead.
+        }
+    }
+
     void follow_menus() {
         for (menu shown = menu::main; shown != menu::top;) {
             const menu_pick picked = menus_.runmenu(shown);

@@ -74,6 +74,13 @@ TEST(Failure, IsShownAndThenNamedOnStandardErrorEvenIfNoKeyComes) {
     }
 }
 
+TEST(Failure, InAPictureIsShownOverTheWindowsThatTextModeGivesBack) {
+    const auto failure_in = [](const std::string& actions) {
+        return klv_rig("AUTORUN; ACTIONS " + actions + " THRESHOLD = 100;").screen_after("");
+    };
+    EXPECT_EQ(failure_in("GMODE 16 GLOCATE 1, 1 GDISPLAY \"picture\""), failure_in("TMODE"));
+}
+
 TEST(Failure, WaitsForNoKeyWithoutAUser) {
     klv_rig klv("nonsense");
     klv.user.offered = {};
