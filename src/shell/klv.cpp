@@ -81,8 +81,8 @@ private:
     data::worksheet_files worksheets_{kb_, inference_, opener_};
     graphics_link link_{desk_};
     data::graphics_screen graphics_{pc_.console, inference_, link_};
-    data::object_list objects_{{graphics_, pc_.console, keys_, link_, inference_, kb_.variables,
-                                opener_, databases_.slots()}};
+    data::object_list objects_{{graphics_, pc_.console, keys_, on_.windows, link_, inference_,
+                                kb_.variables, opener_, databases_.slots()}};
     text_statements text_{pc_.console, pc_.printer, keys_, desk_, on_.errors, kb_};
     child_programs programs_{pc_.programs, pc_.files, desk_, databases_.slots()};
 

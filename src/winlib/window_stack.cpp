@@ -31,6 +31,12 @@ constexpr bool overlap(box a, box b) {
     return a.top <= b.bottom && b.top <= a.bottom && a.left <= b.right && b.left <= a.right;
 }
 
+/// Empty when they do not overlap.
+constexpr box common_part(box a, box b) {
+    return {std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
+            std::min(a.right, b.right)};
+}
+
 }  // namespace
 
 window_stack::window_stack(platform::console& console, start how)
@@ -168,6 +174,13 @@ attribute window_stack::setdefattr(default_attribute which, attribute value) {
 
 void window_stack::drawframe(box frame, attribute attr) {
     winlib::drawframe(video_.screen(), frame, attr);
+}
+
+void window_stack::reshow(box area) {
+    for (const window_number w : stack_) {
+        const window& shown = windows_[w];
+        if (shown.has(WF_SHOWN)) video_.shadowtoscreen(common_part(shown.frame, area));
+    }
 }
 
 window* window_stack::find(window_number w) {

@@ -114,6 +114,9 @@ public:
     /// An outline over whatever the screen shows, and its removal. Neither changes a window.
     void drawframe(box frame, attribute attr);
     void restoreframe(box frame) { video_.restoreframe(frame); }
+    /// Shows again what the windows show in `area`, where something else has written over them.
+    /// The screen outside the windows stays as it is.
+    void reshow(box area);
 
 private:
     window* find(window_number w);

@@ -86,7 +86,7 @@ TEST_F(DisplayObjects, LeaveNothingBehindAndComeBackWhole) {
     }
 }
 
-TEST_F(DisplayObjects, InATextModeLeaveNoTextBehindButSpareWhatWasWrittenSince) {
+TEST_F(DisplayObjects, InATextModeLeaveNoTextBehindButSpareWindowsAndWhatWasWrittenSince) {
     files.put("book.txt", "*a\npage");
     for (const std::string declaration :
          {"FORMFIELD v: 20, 2, 5; ASK v: \"Weight\";", "LBUTTON v: 3, 2, 4, 14, go;",
@@ -101,6 +101,14 @@ TEST_F(DisplayObjects, InATextModeLeaveNoTextBehindButSpareWhatWasWrittenSince) 
         run(declaration + " ACTIONS GMODE 16 v = a TMODE GLOCATE 1, 2 GDISPLAY \"since\";");
         objects.eraseobjs();
         EXPECT_EQ(test::row_text(console.text(), 1), "since");
+
+        const winlib::window_number below = *windows.winopen({1, 0, 1, 79}, "", winlib::WF_SHOWN);
+        windows.winputsat(below, {0, 0}, "held before the object");
+        run(declaration + " ACTIONS v = a;");
+        windows.winputsat(below, {0, 22}, " and since");
+        objects.eraseobjs();
+        EXPECT_EQ(test::row_text(console.text(), 1), "held before the object and since");
+        windows.winclose(below);
     }
 }
 

@@ -49,7 +49,8 @@ struct graphics_rig : test::headless_engine {
     winlib::keyboard keys{console, windows};
     dbase::slot_table databases{opener};
     graphics_screen screen{console, inference, shell};
-    object_list objects{{screen, console, keys, shell, inference, kb.variables, opener, databases}};
+    object_list objects{
+        {screen, console, keys, windows, shell, inference, kb.variables, opener, databases}};
 };
 
 }  // namespace kelvora::data

@@ -72,7 +72,7 @@ void lbutton::draw_value(std::string_view value) {
 }
 
 void lbutton::erase() {
-    blank_text(cells());
+    uncover_text(cells());
     canvas_.mrect(fill, colour::black, hit_box().grown_by(2));
 }
 

@@ -12,4 +12,10 @@ void canvas::blankrows(const platform::box& cells) const {
     }
 }
 
+void canvas::uncover(const platform::box& cells) const {
+    if (layer_.in_graphics()) return;
+    blankrows(cells);
+    windows_.reshow(cells);
+}
+
 }  // namespace kelvora::data

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/drawing_layer.h"
+#include "winlib/window_stack.h"
 
 namespace kelvora::data {
 
@@ -14,10 +15,11 @@ using platform::rect;
 using enum platform::shape_style;
 
 /// The drawing layer for those who name a colour with every shape. The last colour named stays
-/// the layer's current one.
+/// the layer's current one. In a text mode it shares the screen with the text windows.
 class canvas {
 public:
-    explicit canvas(platform::drawing_layer& layer) : layer_(layer) {}
+    canvas(platform::drawing_layer& layer, winlib::window_stack& windows)
+        : layer_(layer), windows_(windows) {}
 
     platform::drawing_layer& layer() const { return layer_; }
 
@@ -56,9 +58,13 @@ public:
     }
     /// In a text mode, where no rectangle can cover them, overwrites the cells with blanks.
     void blankrows(const platform::box& cells) const;
+    /// In a text mode, gives cells that text was written to back to the windows: they show what
+    /// the windows hold, and blanks where no window lies.
+    void uncover(const platform::box& cells) const;
 
 private:
     platform::drawing_layer& layer_;
+    winlib::window_stack& windows_;
 };
 
 }  // namespace kelvora::data

@@ -48,10 +48,10 @@ protected:
         return bound_.values.empty() ? std::string_view() : bound_.values.front().text();
     }
     void set_hit_box(const rect& area) { hit_box_ = area; }
-    /// Blanks cells that the last value was written to in a text mode. What was drawn in a
-    /// picture went with it, and the text screen now belongs to others.
-    void blank_text(const platform::box& cells) const {
-        if (shown_as_text_) canvas_.blankrows(cells);
+    /// Gives back the cells that the last value was written to in a text mode. What was drawn in
+    /// a picture went with it, and the text screen now belongs to others.
+    void uncover_text(const platform::box& cells) const {
+        if (shown_as_text_) canvas_.uncover(cells);
     }
 
     const canvas canvas_;

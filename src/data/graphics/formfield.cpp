@@ -52,7 +52,7 @@ void formfield::draw_value(std::string_view value) {
 }
 
 void formfield::erase() {
-    blank_text({cell_.row, label_start_, cell_.row, cells().right});
+    uncover_text({cell_.row, label_start_, cell_.row, cells().right});
     canvas_.mrect(fill, colour::black, canvas_.layer().pixels_of(label_cells()));
     canvas_.mrect(fill, colour::black, hit_box());
 }

@@ -43,7 +43,7 @@ void hypertext::draw_value(std::string_view value) {
 }
 
 void hypertext::erase() {
-    blank_text(cells_);
+    uncover_text(cells_);
     canvas_.mrect(fill, colour::black, outline());
 }
 

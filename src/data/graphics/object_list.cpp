@@ -28,7 +28,7 @@ void object_list::makeobj(engine::variable& bound, object_type type,
 }
 
 std::unique_ptr<dispobj> object_list::make(const declaration& declared) const {
-    const canvas surface(with_.screen.layer());
+    const canvas surface(with_.screen.layer(), with_.windows);
     switch (declared.type) {
     case object_type::button: return std::make_unique<button>(declared, surface);
     case object_type::lbutton: return std::make_unique<lbutton>(declared, surface);

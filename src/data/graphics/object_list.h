@@ -19,6 +19,7 @@ public:
         graphics_screen& screen;
         platform::console& console;
         winlib::keyboard& keys;
+        winlib::window_stack& windows;
         const shell_services& shell;
         engine::inference& inference;
         engine::variable_store& variables;
