@@ -146,7 +146,7 @@ void blocks::insfile() {
 
 /// Asks until a file opens. Null when the user gives no name.
 std::unique_ptr<platform::file> blocks::askexisting(std::string_view prompt) {
-    while (const auto name = ask_.askfile(prompt, max_name_length, prompts::dots::allowed)) {
+    while (const auto name = ask_.askfile(prompt, max_name_length)) {
         try {
             if (auto file = drives_.dosopen(*name)) return file;
             ask_.showerr(base::format("The file \"%s\" does not exist.", *name));

@@ -13,10 +13,6 @@ namespace {
 constexpr int max_pattern_length = 63;
 constexpr int column_width = 16;
 
-bool is_pattern_character(char c) {
-    return base::is_printable(c) && c != ' ';
-}
-
 /// Shows as many names as fit, and gives the rest. A long name takes several columns.
 std::span<const std::string> listpage(platform::text_screen& screen,
                                       std::span<const std::string> names) {
@@ -36,7 +32,7 @@ std::span<const std::string> listpage(platform::text_screen& screen,
 
 void listdir(disk& drives, platform::text_screen& screen, prompts& ask) {
     std::optional<std::string> pattern =
-        ask.asktext("Which files do you want to list:  ", max_pattern_length, is_pattern_character);
+        ask.asktext("Which files do you want to list:  ", max_pattern_length, is_name_character);
     if (!pattern) return;
     if (base::extension_of(*pattern).empty()) *pattern += "*.*";
     const std::vector<std::string> names = drives.attempt(

@@ -11,14 +11,6 @@ namespace {
 
 constexpr platform::cell prompt_cursor{0xDB, blinking};
 
-bool is_name_character(char c) {
-    return c > ' ' && c < '~' && c != ';';
-}
-
-bool is_base_name_character(char c) {
-    return is_name_character(c) && c != '.';
-}
-
 bool ends_field(keycode typed, bool in_form) {
     if (typed == key::enter || typed == key::escape) return true;
     return in_form && (typed == key::tab || typed == key::shift_tab || typed == key::up ||
@@ -46,6 +38,10 @@ std::string printable_copy(const platform::text_screen& screen) {
 }
 
 }  // namespace
+
+bool is_name_character(char c) {
+    return base::is_printable(c);
+}
 
 void prompts::showerr(std::string_view text) {
     show_error(text);
@@ -96,10 +92,8 @@ std::optional<std::string> prompts::asktext(std::string_view prompt, int max_len
     return std::move(typed.text);
 }
 
-std::optional<std::string> prompts::askfile(std::string_view prompt, int max_length,
-                                            dots extension) {
-    const auto allowed = extension == dots::allowed ? is_name_character : is_base_name_character;
-    std::optional<std::string> name = asktext(prompt, max_length, allowed);
+std::optional<std::string> prompts::askfile(std::string_view prompt, int max_length) {
+    std::optional<std::string> name = asktext(prompt, max_length, is_name_character);
     if (name && name->empty()) name.reset();
     return name;
 }

@@ -10,6 +10,10 @@
 
 namespace kelvora::klve {
 
+/// Whether a file name may hold the character: any that a host path may hold and the keyboard
+/// can type, so that a name never loses one and comes to mean another place.
+bool is_name_character(char c);
+
 /// A place where an answer is typed.
 struct promptfield {
     platform::position where;
@@ -48,8 +52,7 @@ public:
     std::optional<std::string> asktext(std::string_view prompt, int max_length,
                                        bool (*allowed)(char));
     /// A file name as typed, since case tells names apart; nothing for Esc or an empty answer.
-    enum class dots { allowed, refused };
-    std::optional<std::string> askfile(std::string_view prompt, int max_length, dots extension);
+    std::optional<std::string> askfile(std::string_view prompt, int max_length);
 
     field_result fieldedit(const promptfield& field);
 

@@ -17,6 +17,12 @@ std::string shortened(const std::string& name) {
     return std::string(ellipsis) + name.substr(name.size() - max_shown_name + ellipsis.size());
 }
 
+/// A name typed without an extension takes that of the file being edited.
+std::string with_extension(const std::string& typed, std::string_view edited) {
+    if (!base::extension_of(typed).empty()) return typed;
+    return typed + std::string(base::extension_of(edited));
+}
+
 std::string_view describe(const text_losses& losses) {
     if (!losses.split_lines) return "Characters were dropped on loading.";
     if (!losses.dropped_bytes) return "Long lines were split.";
@@ -30,10 +36,9 @@ bool saving::saveas() {
     const answer same_name = ask_.askyn(base::format("Save as \"%s\"", shortened(filename_)));
     if (same_name != answer::no) return same_name == answer::yes && savefile(filename_);
 
-    const auto stem =
-        ask_.askfile("Please enter the file where you want to save your text:  ", max_name_length,
-                     prompts::dots::refused);
-    return stem && savefile(*stem + std::string(base::extension_of(filename_)));
+    const auto name =
+        ask_.askfile("Please enter the file where you want to save your text:  ", max_name_length);
+    return name && savefile(with_extension(*name, filename_));
 }
 
 bool saving::updatefile() {

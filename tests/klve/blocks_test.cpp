@@ -100,5 +100,12 @@ TEST(InsertingAFile, AsksUntilOneOpensAndConvertsIt) {
     EXPECT_EQ(pc.file(), saved_form("a" + numbered_lines(500) + "        xb\n"));
 }
 
+TEST(InsertingAFile, TakesTheNameAsTyped) {
+    editor pc("ab\n");
+    pc.files.put("~/a b;c.txt", "in\n");
+    EXPECT_EQ(pc.edit("<Alt-F4>~/a b;c.txt<Enter><Alt-F6>y"), 0) << pc.message();
+    EXPECT_EQ(pc.file(), saved_form("in\nab\n"));
+}
+
 }  // namespace
 }  // namespace kelvora::klve

@@ -41,7 +41,7 @@ TEST(Saving, KeepsTheOldTextInABackupAndTouchesNothingElse) {
         {"../work/a.txt",
          {{"a.txt", "old"}},
          "<Alt-F6>nCo.py<Enter>",
-         {{"a.txt", "old"}, {"Copy.txt", saved}}},
+         {{"a.txt", "old"}, {"Co.py", saved}}},
         {"./a.txt",
          {{"a.txt", "old"}},
          "<Alt-F6><Esc><Alt-F6>n<Enter><Alt-F8>n<Alt-F8>y",
@@ -52,6 +52,26 @@ TEST(Saving, KeepsTheOldTextInABackupAndTouchesNothingElse) {
         for (const auto& [name, text] : c.before) pc.files.put(name, text);
         EXPECT_EQ(pc.edit("x" + c.keys, {c.name}), 0) << c.name;
         EXPECT_EQ(contents(pc), c.after) << c.name;
+    }
+}
+
+TEST(Saving, UnderAnotherNameGoesWhereTheNameSays) {
+    const struct {
+        std::string typed;
+        std::string saved_as;
+    } cases[] = {
+        {"../x", "/work/x.txt"},
+        {"~/notes", "/work/sub/~/notes.txt"},
+        {"my.docs/x", "/work/sub/my.docs/x.txt"},
+        {"a; b", "/work/sub/a; b.txt"},
+    };
+    for (const auto& c : cases) {
+        editor pc;
+        pc.files.put("sub/doc.txt", "old\n");
+        for (const char* folder : {"sub/~", "sub/my.docs"}) pc.files.make_directory(folder);
+        pc.files.change_directory("sub");
+        EXPECT_EQ(pc.edit("<Alt-F6>n" + c.typed + "<Enter>"), 0) << c.typed << ": " << pc.message();
+        EXPECT_EQ(pc.files.get(c.saved_as), saved_form("old\n")) << c.typed;
     }
 }
 

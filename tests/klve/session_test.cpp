@@ -79,13 +79,15 @@ TEST(Listing, ShowsNinetyNamesAPage) {
         {"<Enter>", "A name of twenty.c              f100.a", "There may be more."},
         {"*.a<Enter>y", "f200.a", "Listing completed."},
         {"../work/g<Enter>", "g.b", "Listing completed."},
+        {"my docs/<Enter>", "inside.a", "Listing completed."},
         {"none<Enter>", "", "+"},
         {"no/where<Enter>", "", "Path not found"},
     };
     for (const auto& c : cases) {
         editor pc;
         for (int n = 100; n < 190; ++n) pc.files.put(base::format("f%d.a", n), "");
-        for (const char* name : {"f200.a", "g.b", "A name of twenty.c"}) pc.files.put(name, "");
+        for (const char* name : {"f200.a", "g.b", "A name of twenty.c", "my docs/inside.a"})
+            pc.files.put(name, "");
         pc.edit("<Alt-F7>" + c.keys);
         EXPECT_THAT(pc.row(3), StartsWith(c.first_row)) << c.keys;
         EXPECT_THAT(pc.message(), StartsWith(c.message)) << c.keys;
