@@ -50,9 +50,10 @@ std::optional<keycode> console::read_key_or_shift() {
         if (f12_presses_ != presses_before) return std::nullopt;
         wait_for_input();
     }
-    const keycode code = std::get<key_event>(events_.front()).code;
+    const key_event typed = std::get<key_event>(events_.front());
     events_.pop_front();
-    return code;
+    key_was_pasted_ = typed.pasted;
+    return typed.code;
 }
 
 modifiers console::shift_flags() const {
@@ -114,7 +115,8 @@ void console::accept(const event& arrived) {
     const keycode code = with_modifiers(typed->code, shift_flags());
     f12_presses_ = holds_nothing;
     // Neither a terminal nor a desktop passes PrtSc on.
-    events_.emplace_back(key_event{code == key::ctrl('P') ? key::print_screen : code});
+    events_.emplace_back(
+        key_event{code == key::ctrl('P') ? key::print_screen : code, typed->pasted});
 }
 
 void console::take_mouse_report() {

@@ -37,6 +37,8 @@ public:
     keycode read_key();
     /// Like read_key, but gives nothing when F12 has changed the shift flags first.
     std::optional<keycode> read_key_or_shift();
+    /// Whether the key read last was part of a paste rather than typed.
+    bool key_was_pasted() const { return key_was_pasted_; }
     /// The modifier that F12 holds for the next key.
     modifiers shift_flags() const;
 
@@ -97,6 +99,7 @@ private:
     std::deque<event> events_;
     mouse_state mouse_;
     int f12_presses_ = 0;
+    bool key_was_pasted_ = false;
     /// A run that is over within its first frame never takes the terminal, and so cannot flicker.
     duration next_frame_ = device_.now() + frame_time;
 };

@@ -9,6 +9,8 @@ namespace kelvora::platform {
 
 struct key_event {
     keycode code = 0;
+    /// Part of a text that the user pasted, not typed.
+    bool pasted = false;
 
     bool operator==(const key_event&) const = default;
 };

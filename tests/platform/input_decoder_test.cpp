@@ -48,7 +48,7 @@ TEST(InputDecoder, GivesTheSameKeysHoweverTheBytesAreSplit) {
          "<F1><F5><F6><Shift-F1><Shift-F8><Shift-Tab>"},
         {"escape", "^^[A^x^", "<Esc><Up><Alt-X><Esc>"},
         {"UTF-8", "ä»€", "\x84\xAF"},
-        {"unknown sequences", "^[200~a^[?1;2cb^[99999999999999999999;7~c", "abc"},
+        {"unknown sequences", "^[199~a^[?1;2cb^[99999999999999999999;7~c", "abc"},
         {"broken sequences",
          "^[1;^[Aa^[5\rb\xC3"
          "c\xFF\x80\xC0\x9B^[1",
@@ -59,6 +59,21 @@ TEST(InputDecoder, GivesTheSameKeysHoweverTheBytesAreSplit) {
             EXPECT_EQ(decode(with_escapes(bytes), piece), keys(expected))
                 << name << " by " << piece;
         }
+    }
+}
+
+TEST(InputDecoder, MarksAPasteAndEndsEachOfItsLinesWithOneEnter) {
+    const auto pasted = [](std::string_view names) {
+        inputs result = keys(names);
+        for (auto& input : result) std::get<key_event>(input).pasted = true;
+        return result;
+    };
+    inputs expected = keys("a<Enter>");
+    std::ranges::copy(pasted("b<Enter>c<Enter>d<Enter><Enter>e"), std::back_inserter(expected));
+    std::ranges::copy(keys("<Enter><Ctrl-Enter>"), std::back_inserter(expected));
+    for (const std::size_t piece : {1, 2, 3, 1000}) {
+        EXPECT_EQ(decode(with_escapes("a\r^[200~b\rc\nd\r\n\ne^[201~\r\n"), piece), expected)
+            << "by " << piece;
     }
 }
 

@@ -40,6 +40,19 @@ std::string mouse_report(int button, platform::position where, char last) {
     return base::format("\x1B[<%d;%d;%d%c", button, where.col + 1, where.row + 1, last);
 }
 
+/// What the emulator would send around a paste now: nothing unless the program asked for it.
+std::pair<std::string, std::string> paste_brackets(VTerm* emulator) {
+    const auto output = [&] {
+        std::array<char, 64> bytes{};
+        return std::string(bytes.data(), vterm_output_read(emulator, bytes.data(), bytes.size()));
+    };
+    output();
+    vterm_keyboard_start_paste(emulator);
+    std::string start = output();
+    vterm_keyboard_end_paste(emulator);
+    return {std::move(start), output()};
+}
+
 }  // namespace
 
 struct terminal_session::state {
@@ -158,6 +171,11 @@ void terminal_session::type(std::string_view keys) {
 void terminal_session::send_bytes(std::string_view bytes) {
     state_->unsent += bytes;
     state_->send();
+}
+
+void terminal_session::paste(std::string_view text) {
+    const auto [start, end] = paste_brackets(state_->emulator.get());
+    send_bytes(start + std::string(text) + end);
 }
 
 void terminal_session::press(platform::position where) {
@@ -308,6 +326,9 @@ testing::AssertionResult terminal_session::is_restored() const {
     if (!state_->cursor_visible) return testing::AssertionFailure() << "the cursor is hidden";
     if (state_->reports_mouse) return testing::AssertionFailure() << "the mouse is reported";
     if (state_->alternate_screen) return testing::AssertionFailure() << "the screen is not back";
+    if (!paste_brackets(state_->emulator.get()).first.empty()) {
+        return testing::AssertionFailure() << "pastes are bracketed";
+    }
     return testing::AssertionSuccess();
 }
 

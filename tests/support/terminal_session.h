@@ -43,6 +43,8 @@ public:
     /// Sends what xterm sends for keys in the notation of platform::parse_keys.
     void type(std::string_view keys);
     void send_bytes(std::string_view bytes);
+    /// Sends a text as a terminal pastes it: between brackets, if the program asked for them.
+    void paste(std::string_view text);
     /// The left button at a cell of the terminal, counted from 0.
     void press(platform::position where);
     void drag(platform::position where);

@@ -95,6 +95,15 @@ TEST_F(Klv, StartsRealChildrenWithoutAShellBetween) {
               "sheets:kl.com[budget]\n");
 }
 
+TEST_F(Klv, TakesAPastedLineEndForTheEndOfAnAnswer) {
+    work.write("demo.kbs", "AUTORUN; ASKALL; ACTIONS FIND x WRITEVAL answer, x;");
+    terminal_session terminal(command, work.path());
+    ASSERT_TRUE(terminal.shows("What is the value of x?"));
+    terminal.paste("forty\r");
+    EXPECT_EQ(terminal.wait_for_exit(), 0);
+    EXPECT_EQ(work.read("answer"), "forty\r\n");
+}
+
 TEST_F(Klv, StopsAnEndlessLoopOnCtrlC) {
     work.write("demo.kbs",
                "AUTORUN; ACTIONS DISPLAY \"looping\" x = 1 WHILETRUE x = 1 THEN y = 2 END;");

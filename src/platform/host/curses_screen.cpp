@@ -20,6 +20,9 @@ namespace {
 /// Makes xterm tell Ctrl-Enter and its like from the plain keys.
 constexpr std::string_view modified_keys_on = "\x1B[>4;1m";
 constexpr std::string_view modified_keys_off = "\x1B[>4m";
+/// Makes it mark a paste, whose line ends would otherwise arrive as the Enter key.
+constexpr std::string_view bracketed_paste_on = "\x1B[?2004h";
+constexpr std::string_view bracketed_paste_off = "\x1B[?2004l";
 /// Presses, releases and drags, in the SGR form.
 constexpr std::string_view mouse_reports_on = "\x1B[?1002h\x1B[?1006h";
 constexpr std::string_view mouse_reports_off = "\x1B[?1006l\x1B[?1002l";
@@ -60,7 +63,10 @@ cchar_t to_curses(const terminal_cell& shown, int colours) {
 
 curses_screen::curses_screen(bool use_colours)
     : screen_(open_terminal()), speaks_xterm_(!environment("TERM").starts_with("linux")) {
-    if (speaks_xterm_) write_to_terminal(modified_keys_on);
+    if (speaks_xterm_) {
+        write_to_terminal(modified_keys_on);
+        write_to_terminal(bracketed_paste_on);
+    }
     ::raw();
     ::nonl();
     ::noecho();
@@ -75,7 +81,10 @@ curses_screen::curses_screen(bool use_colours)
 curses_screen::~curses_screen() {
     report_mouse(false);
     if (cursor_reshaped_) write_to_terminal(users_own_cursor);
-    if (speaks_xterm_) write_to_terminal(modified_keys_off);
+    if (speaks_xterm_) {
+        write_to_terminal(bracketed_paste_off);
+        write_to_terminal(modified_keys_off);
+    }
     ::endwin();
     ::delscreen(screen_);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "base/ascii.h"
 #include "base/numbers.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr char escape = '\x1B';
 constexpr std::size_t longest_sequence = 32;
+
+/// What a terminal that was asked to bracket pastes puts around one.
+constexpr std::string_view paste_start = "\x1B[200~";
+constexpr std::string_view paste_end = "\x1B[201~";
 
 /// The Esc key must feel immediate; the rest of a longer sequence may be held up by a network.
 constexpr duration patience_after_escape{25};
@@ -197,11 +202,29 @@ void input_decoder::feed(std::string_view bytes) {
 
 std::optional<terminal_input> input_decoder::next() {
     while (!unread().empty()) {
-        const decoded result = decode(unread(), erase_character_);
+        decoded result = decode(unread(), erase_character_);
+        const std::string_view bytes = unread().substr(0, result.length);
         used_ += result.length;
+        if (bytes == paste_start || bytes == paste_end) {
+            pasting_ = bytes == paste_start;
+            continue;
+        }
+        if (pasting_) result.input = pasted(bytes, result.input);
         if (result.input || result.length == 0) return result.input;
     }
     return std::nullopt;
+}
+
+/// Terminals end a pasted line with CR, LF or both, and none of them means Ctrl-Enter there.
+std::optional<terminal_input> input_decoder::pasted(std::string_view bytes,
+                                                    std::optional<terminal_input> input) {
+    const bool after_return = std::exchange(after_pasted_return_, bytes == "\r");
+    if (bytes == "\n") {
+        if (after_return) return std::nullopt;
+        input = key_event{key::enter};
+    }
+    if (auto* typed = input ? std::get_if<key_event>(&*input) : nullptr) typed->pasted = true;
+    return input;
 }
 
 std::optional<duration> input_decoder::patience() const {

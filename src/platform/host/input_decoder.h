@@ -20,7 +20,8 @@ struct terminal_mouse {
 using terminal_input = std::variant<key_event, terminal_mouse>;
 
 /// Turns the bytes that a terminal sends into keys and mouse reports. Sequences may arrive in any
-/// pieces; unknown and broken ones are dropped whole, so that they never type anything.
+/// pieces; unknown and broken ones are dropped whole, so that they never type anything. The keys
+/// of a bracketed paste are marked as pasted, and each of its line ends is one Enter.
 class input_decoder {
 public:
     /// `erase_character` is what the terminal's Backspace key sends.
@@ -37,10 +38,15 @@ public:
 
 private:
     std::string_view unread() const { return std::string_view(bytes_).substr(used_); }
+    std::optional<terminal_input> pasted(std::string_view bytes,
+                                         std::optional<terminal_input> input);
 
     char erase_character_;
     std::string bytes_;
     std::size_t used_ = 0;
+    /// Between the brackets that a terminal puts around a paste.
+    bool pasting_ = false;
+    bool after_pasted_return_ = false;
 };
 
 }  // namespace kelvora::platform

@@ -9,7 +9,7 @@ constexpr std::initializer_list<int> crash_signals{SIGSEGV, SIGBUS, SIGILL, SIGF
 
 /// A signal handler can reach no object, so it sets the usual modes, not the remembered ones.
 void leave_terminal_usable(int number) {
-    write_to_terminal("\x1B[?1002l\x1B[?1006l\x1B[>4m\x1B[m\x1B[?25h\x1B[?1049l");
+    write_to_terminal("\x1B[?1002l\x1B[?1006l\x1B[?2004l\x1B[>4m\x1B[m\x1B[?25h\x1B[?1049l");
     termios settings{};
     if (::tcgetattr(STDIN_FILENO, &settings) == 0) {
         settings.c_iflag |= ICRNL | IXON;

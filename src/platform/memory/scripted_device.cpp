@@ -88,6 +88,14 @@ scripted_device& scripted_device::type(keycode code) {
     return *this;
 }
 
+scripted_device& scripted_device::paste(std::string_view text) {
+    for (const char c : text) {
+        const keycode code = c == '\n' ? key::enter : static_cast<unsigned char>(c);
+        steps_.push_back({.input = key_event{code, true}, .open_to_polls = never});
+    }
+    return *this;
+}
+
 scripted_device& scripted_device::type_ahead(std::string_view keys) {
     for (const keycode code : parse_keys(keys)) {
         steps_.push_back({.input = key_event{code}, .open_to_polls = always});

@@ -22,6 +22,8 @@ public:
     /// Keys that are typed only once the program waits for them.
     scripted_device& type(std::string_view keys);
     scripted_device& type(keycode code);
+    /// Text that the user pastes: its characters, and Enter for each '\n', marked as pasted.
+    scripted_device& paste(std::string_view text);
     /// Keys that a polling program finds waiting.
     scripted_device& type_ahead(std::string_view keys);
 
