@@ -37,7 +37,9 @@ keycode translatekey(keycode typed) {
 }  // namespace
 
 keycode keyboard::waitkey() {
-    return translatekey(rawkey());
+    const keycode typed = rawkey();
+    if (typed == key::enter && console_.key_was_pasted()) return key::ctrl_enter;
+    return translatekey(typed);
 }
 
 keycode keyboard::rawkey() {

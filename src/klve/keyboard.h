@@ -21,7 +21,8 @@ public:
     keyboard(platform::console& console, status_lines& status)
         : console_(console), status_(status) {}
 
-    /// A key for the text, where control letters stand for cursor and command keys.
+    /// A key for the text, where control letters stand for cursor and command keys. A pasted line
+    /// end breaks the line, as Ctrl-Enter does; only a typed Enter merely moves on.
     keycode waitkey();
     /// A key as it was typed. While waiting, the key labels follow the modifier that is held.
     keycode rawkey();

@@ -42,6 +42,25 @@ TEST(Typing, PutsCharactersAndLineEndsIntoTheText) {
     });
 }
 
+TEST(Pasting, KeepsThePastedLinesApartFromTheText) {
+    const struct {
+        std::string what;
+        std::string keys;
+        std::string expected;
+    } cases[] = {
+        {"at the top", "", "pasted A\npasted B\nexisting one\nexisting two\n"},
+        {"within a line", "<Right><Right><Right>",
+         "exipasted A\npasted B\nsting one\nexisting two\n"},
+        {"after the text", "<Down><Down>", "existing one\nexisting two\npasted A\npasted B\n"},
+    };
+    for (const auto& c : cases) {
+        editor pc("existing one\nexisting two\n");
+        pc.user.type(c.keys).paste("pasted A\npasted B\n");
+        EXPECT_EQ(pc.edit("<Alt-F6>y"), 0) << c.what;
+        EXPECT_EQ(pc.file(), saved_form(c.expected)) << c.what;
+    }
+}
+
 TEST(Deleting, RemovesCharactersWordsAndLines) {
     expect_saved({
         {"Del",

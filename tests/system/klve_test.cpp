@@ -100,7 +100,7 @@ TEST_F(Klve, SharesNoPageFileAndLeavesNoneAfterAHangUp) {
     EXPECT_THAT(work.names(), ElementsAre("a", "a.bak", "b"));
 }
 
-TEST_F(Klve, TypesAllOfALongPaste) {
+TEST_F(Klve, TypesAllOfALongPasteAndKeepsItsLines) {
     std::string pasted;
     std::string saved;
     for (int n = 0; pasted.size() < 10'240; ++n) {
@@ -108,12 +108,14 @@ TEST_F(Klve, TypesAllOfALongPaste) {
         pasted += line + '\r';
         saved += line + "\r\n";
     }
+    work.write("pasted", "existing\r\n");
     terminal_session terminal(editing("pasted"), work.path());
-    ASSERT_TRUE(terminal.shows("Editing: New File"));
-    terminal.send_bytes(pasted);
-    terminal.type("<Alt-F6>y");
+    ASSERT_TRUE(terminal.shows("Editing: Old File"));
+    terminal.paste(pasted);
+    terminal.type("<Enter>x<Alt-F6>y");
     ASSERT_EQ(terminal.wait_for_exit(), 0);
-    EXPECT_EQ(work.read("pasted"), saved + '\x1A');
+    EXPECT_TRUE(work.read("pasted") == saved + "existing\r\nx\r\n\x1A");
+    EXPECT_TRUE(terminal.is_restored());
 }
 
 TEST_F(Klve, ComesBackFromItsHelpOnAShortTerminal) {
