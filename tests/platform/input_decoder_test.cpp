@@ -71,8 +71,12 @@ TEST(InputDecoder, MarksAPasteAndEndsEachOfItsLinesWithOneEnter) {
     inputs expected = keys("a<Enter>");
     std::ranges::copy(pasted("b<Enter>c<Enter>d<Enter><Enter>e"), std::back_inserter(expected));
     std::ranges::copy(keys("<Enter><Ctrl-Enter>"), std::back_inserter(expected));
+    std::ranges::copy(pasted("f<Enter><Enter>"), std::back_inserter(expected));
     for (const std::size_t piece : {1, 2, 3, 1000}) {
-        EXPECT_EQ(decode(with_escapes("a\r^[200~b\rc\nd\r\n\ne^[201~\r\n"), piece), expected)
+        EXPECT_EQ(
+            decode(with_escapes("a\r^[200~b\rc\nd\r\n\ne^[201~\r\n^[200~f\r^[201~^[200~\n^[201~"),
+                   piece),
+            expected)
             << "by " << piece;
     }
 }

@@ -207,6 +207,7 @@ std::optional<terminal_input> input_decoder::next() {
         used_ += result.length;
         if (bytes == paste_start || bytes == paste_end) {
             pasting_ = bytes == paste_start;
+            after_pasted_return_ = false;
             continue;
         }
         if (pasting_) result.input = pasted(bytes, result.input);
