@@ -75,6 +75,8 @@ public:
     cell_index text_cell_before(cell_index cell) const;
     /// The end of the encoded text for a cell in a row below it, else `cell`.
     cell_index clampcell(cell_index cell) const;
+    /// Whether the encoded text reached the last row's end.
+    bool full() const { return textendcell_ == image_cells; }
 
     /// Logical columns do not count print-control characters.
     int logical_column(cell_index cell) const;

@@ -1,6 +1,7 @@
 #include "klve/text_view.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "klve/command_error.h"
@@ -55,6 +56,15 @@ struct highlight {
     }
 };
 
+constexpr std::array<char, 2> line_end_codes{code::hard_return, code::soft_return};
+constexpr std::string_view line_ends{line_end_codes.data(), line_end_codes.size()};
+
+/// The window up to its last line end: what a failure to page leaves for the screen.
+std::string_view lines_in_memory(const paged_buffer& bytes) {
+    const std::string_view window = bytes.textwindow();
+    return window.substr(0, window.find_last_of(line_ends) + 1);
+}
+
 highlight highlight_of(const screen_image& image, bool marking, cell_index cursor) {
     highlight block{.first = image.blockfirstcell(),
                     .end = marking ? cursor + 1 : image.blockendcell()};
@@ -77,7 +87,12 @@ void text_view::scrtobuf() {
 
 /// Left open, such a row would run into the next line.
 void text_view::end_typed_over_row() {
-    if (image_[next_row_start(curcell_) - 1].ch == image_cell::fill) endrow();
+    if (image_[next_row_start(curcell_) - 1].ch == image_cell::fill) {
+        endrow();
+    } else if (cut_short_) {
+        // What was typed below the lines in memory must not join the unseen line after them.
+        image_.endrow(curcell_, code::hard_return);
+    }
 }
 
 void text_view::write_image() {
@@ -89,7 +104,15 @@ void text_view::write_image() {
 void text_view::buftoscr() {
     if (images_turn_) return;
     text_.remove_empty_block();
-    encode_from_top();
+    try {
+        encode_from_top();
+    } catch (const command_error&) {
+        // The lines that are in memory may still fill the screen, which then lacks nothing.
+        const std::string_view lines = lines_from_top();
+        if (lines.empty()) throw;
+        encode_cut_short(lines);
+        if (cut_short_) throw;
+    }
 }
 
 void text_view::encode_from_top() {
@@ -100,6 +123,7 @@ void text_view::encode_from_top() {
 }
 
 void text_view::encode(std::string_view text) {
+    cut_short_ = false;
     first_byte_ = text_.topline();
     const text_position blockend =
         text_.marking() ? std::numeric_limits<text_position>::max() : text_.blockend();
@@ -113,18 +137,33 @@ void text_view::recover() {
     try {
         buftoscr();
     } catch (const command_error&) {
-        // The disk fails or the text is too large: make do with whole lines that are in memory.
-        const std::string line_ends{code::hard_return, code::soft_return};
-        const text_position winfirst = text_.bytes().winfirst();
-        std::string_view lines = text_.bytes().textwindow();
-        lines = lines.substr(0, lines.find_last_of(line_ends) + 1);
-        text_position top = text_.topline() - winfirst;
-        if (top < 0 || top > std::ssize(lines)) {
-            top = static_cast<text_position>(lines.find_first_of(line_ends) + 1);
-        }
-        text_.set_topline(winfirst + top);
-        encode(lines.substr(top));
+        if (images_turn_) return;
+        // The disk fails or the text is too large, and the top's line is not in memory.
+        text_.set_topline(nearest_in_memory(text_.topline()));
+        encode_cut_short(lines_from_top());
     }
+}
+
+void text_view::encode_cut_short(std::string_view lines) {
+    encode(lines);
+    cut_short_ = !image_.full();
+}
+
+std::string_view text_view::lines_from_top() const {
+    const std::string_view lines = lines_in_memory(text_.bytes());
+    const text_position top = text_.topline() - text_.bytes().winfirst();
+    return top >= 0 && top < std::ssize(lines) ? lines.substr(top) : std::string_view{};
+}
+
+text_position text_view::nearest_in_memory(text_position p) const {
+    const std::string_view lines = lines_in_memory(text_.bytes());
+    const text_position winfirst = text_.bytes().winfirst();
+    // Unless it begins the text, the window may begin inside a line.
+    const auto first =
+        winfirst == 0 ? 0 : static_cast<text_position>(lines.find_first_of(line_ends) + 1);
+    const std::string_view before_last_end = lines.substr(0, lines.empty() ? 0 : lines.size() - 1);
+    const auto last = static_cast<text_position>(before_last_end.find_last_of(line_ends) + 1);
+    return winfirst + std::max(first, std::min(p - winfirst, last));
 }
 
 text_position text_view::cellpos(cell_index cell) {
@@ -157,7 +196,7 @@ void text_view::scroll_to(text_position top) {
     try {
         buftoscr();
     } catch (const command_error&) {
-        text_.set_topline(old_top);
+        if (!images_turn_) text_.set_topline(old_top);
         throw;
     }
 }

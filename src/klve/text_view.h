@@ -25,9 +25,11 @@ public:
     void sethoffset(int hoffset);
 
     void scrtobuf();
-    /// A cursor below the end of the text moves to that end.
+    /// A cursor below the end of the text moves to that end. Where the text after the top cannot
+    /// all be brought in, the whole lines in memory serve, and fail only if they leave rows empty.
     void buftoscr();
-    /// buftoscr after a failure. It cannot fail itself, but may show less than a screenful.
+    /// buftoscr after a failure. It cannot fail itself, but may show less than a screenful: the
+    /// whole lines in memory, from the top or from the line in memory nearest to it.
     void recover();
     /// Gives the text its turn without writing anything back; for an image that is unchanged.
     void discard_image() { images_turn_ = false; }
@@ -41,7 +43,8 @@ public:
     void erase(cell_index first, cell_index last);
     /// Moves the text under the cursor, which keeps its cell.
     void scrolllines(std::int64_t lines);
-    /// The same after scrtobuf, to the line that starts at `top`. A failure keeps the old top.
+    /// The same after scrtobuf, to the line that starts at `top`. A failure keeps the old top,
+    /// unless it could show the new one.
     void scroll_to(text_position top);
     /// Brings the line that holds `p` to the top, and the cursor to `p`. The text keeps its turn.
     void topat(text_position p);
@@ -54,7 +57,12 @@ public:
 
 private:
     void encode_from_top();
+    /// The whole lines in memory from the top on; none when the top is not among them.
+    std::string_view lines_from_top() const;
+    text_position nearest_in_memory(text_position p) const;
     void encode(std::string_view text);
+    /// For the lines in memory, when the text after them cannot be brought in.
+    void encode_cut_short(std::string_view lines);
     void end_typed_over_row();
     void write_image();
     void follow_cursor();
@@ -70,6 +78,8 @@ private:
     /// The stretch of the text that the image was made from.
     text_position first_byte_ = 0;
     text_position screenbytes_ = 0;
+    /// The image ends with rows to spare, and yet the text goes on after it.
+    bool cut_short_ = false;
     cell_index curcell_ = 0;
     int hoffset_ = 0;
 };

@@ -47,6 +47,28 @@ TEST(Reformatting, StopsAtAKeyAndShowsHowFarItGot) {
                                           testing::EndsWith(saved_form("e f\n"))));
 }
 
+TEST(Reformatting, ShowsTheTextWhereTheLimitOfThePagesStopsIt) {
+    // The pages reach up to line 13111, and then can take no more.
+    editor pc(numbered_lines(20'000));
+    const std::string too_large = "File is too large.  Press Esc. █";
+    pc.user.type(margins(0, 30) + "<Alt-F2>y").on_wait([&] { EXPECT_EQ(pc.message(), too_large); });
+    pc.user.type("<Esc>").on_wait([&] {
+        EXPECT_EQ(pc.text_rows(2), "line 13111◄\n\n");
+        EXPECT_EQ(pc.cursor(), (platform::position{0, 0}));
+    });
+    pc.user.type("<Up>").on_wait([&] { EXPECT_EQ(pc.message(), too_large); });
+    pc.user.type("<Esc><PgUp>").on_wait([&] {
+        EXPECT_EQ(pc.text_rows(2), "line 13095◄\nline 13096◄\n");
+        EXPECT_EQ(pc.row(19), "line 13111◄");
+    });
+    pc.user.type("<Esc><Ctrl-End><Down>typed<F2>").on_wait([&] {
+        EXPECT_EQ(pc.row(20), "typed◄");
+        EXPECT_THAT(pc.message(), testing::Not(testing::HasSubstr("Press Esc.")));
+    });
+    pc.edit("<Ctrl-PgUp>");
+    EXPECT_EQ(pc.text_rows(1), "line 1◄\n");
+}
+
 TEST(Reformatting, SaysWhatItCannotDo) {
     expect_error({
         {"F2", "a", "<F2>", "Document mode must be On."},
