@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "klve/command_error.h"
 #include "klve/navigation.h"
 
 namespace kelvora::klve {
@@ -191,10 +192,24 @@ bool movement::text_end() {
     view_.endrow();
     view_.scrtobuf();
     status_.showwait();
-    view_.scroll_to(movelines(text_, text_.readtoend(), -lines_above_text_end));
-    view_.placecursor(image_.clampcell(last_cell));
+    text_position end = 0;
+    try {
+        end = text_.readtoend();
+    } catch (const command_error&) {
+        // The text is too large for the pages, or the disk fails: go as far as the window reaches.
+        show_lines_before(text_.bytes().winend());
+        throw;
+    }
+    show_lines_before(end);
     status_.endwait();
     return true;
+}
+
+/// Puts the line that holds `end` below the lines_above_text_end lines before it, and the cursor
+/// at the end of what the screen shows.
+void movement::show_lines_before(text_position end) {
+    text_.set_topline(movelines(text_, end, -lines_above_text_end));
+    view_.placecursor(last_cell);
 }
 
 void movement::nexttab() {

@@ -45,6 +45,7 @@ private:
     bool text_end();
 
     void go_to(cell_index cell);
+    void show_lines_before(text_position end);
 
     using move = bool (movement::*)();
     static move move_for(keycode typed);

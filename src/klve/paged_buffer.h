@@ -39,6 +39,7 @@ public:
     void splice(text_position lo, text_position hi, std::string_view bytes);
 
     text_position winfirst() const { return winfirst_; }
+    text_position winend() const { return winfirst_ + wincount(); }
     std::string_view textwindow() const { return textwindow_; }
 
     /// Hands over the whole text in order, however large, and leaves the window where it is.
@@ -48,7 +49,6 @@ public:
 
 private:
     text_position wincount() const { return std::ssize(textwindow_); }
-    text_position winend() const { return winfirst_ + wincount(); }
     bool page_follows() const { return winindex_ < pagefile_.pagesused(); }
     bool text_follows() const { return page_follows() || source_.moresource(); }
 

@@ -187,7 +187,15 @@ void text_view::erase(cell_index first, cell_index last) {
 
 void text_view::scrolllines(std::int64_t lines) {
     scrtobuf();
-    scroll_to(movelines(text_, text_.topline(), lines));
+    try {
+        text_.set_topline(movelines(text_, text_.topline(), lines));
+    } catch (const command_error&) {
+        // The text could be brought in no farther: the move ends at the last line in memory.
+        const paged_buffer& bytes = text_.bytes();
+        text_.set_topline(nearest_in_memory(lines > 0 ? bytes.winend() : bytes.winfirst()));
+        throw;
+    }
+    buftoscr();
 }
 
 void text_view::scroll_to(text_position top) {

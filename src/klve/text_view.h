@@ -41,7 +41,8 @@ public:
     void endrow();
     /// Deletes the cells from `first` up to `last`. Deleting a line end joins two lines.
     void erase(cell_index first, cell_index last);
-    /// Moves the text under the cursor, which keeps its cell.
+    /// Moves the text under the cursor, which keeps its cell. Where a failure stops the move, the
+    /// top is the farthest line in memory that way.
     void scrolllines(std::int64_t lines);
     /// The same after scrtobuf, to the line that starts at `top`. A failure keeps the old top,
     /// unless it could show the new one.

@@ -120,7 +120,9 @@ TEST(Saving, WorksForATextTooLargeToPage) {
         EXPECT_THAT(pc.message(), HasSubstr("too large"));
     });
     EXPECT_EQ(pc.edit("<Esc>y<Alt-F6>y"), 0);
-    EXPECT_TRUE(pc.file() == saved_form("xy" + text));
+    // Below the last line that the pages reach.
+    EXPECT_TRUE(pc.file() ==
+                saved_form("x" + numbered_lines(13'111) + "y\n" + numbered_lines(20'000, 13'112)));
 }
 
 TEST(Saving, LosesNothingWhicheverOperationFails) {

@@ -228,6 +228,34 @@ TEST(RandomKeys, NeverKeepTheEditorFromSaving) {
     }
 }
 
+/// The rows that show the lines from `first` to `last`.
+std::string shown_lines(int last, int first) {
+    std::string rows;
+    for (const char c : numbered_lines(last, first)) rows += c == '\n' ? "◄\n" : std::string(1, c);
+    return rows;
+}
+
+TEST(ATextTooLargeForThePages, IsReachedAsFarAsTheyGo) {
+    // The window and the pages hold 30,719 + 800 * 128 bytes: these lines up to line 13111.
+    const std::string text = numbered_lines(20'000);
+    const struct {
+        std::string what;
+        platform::arguments args;
+        std::string keys;
+        std::string rows;
+    } cases[] = {
+        {"a start line past them", {"doc.txt", "15000"}, "", shown_lines(13111, 13111) + "\n"},
+        {"pages down", {"doc.txt", "13090"}, "<PgDn><Esc><PgDn>", shown_lines(13111, 13111) + "\n"},
+        {"to the end", {"doc.txt"}, "<Ctrl-PgDn>", shown_lines(13111, 13100) + "\n"},
+    };
+    for (const auto& c : cases) {
+        editor pc(text);
+        pc.edit(c.keys, c.args);
+        EXPECT_EQ(pc.text_rows(std::ranges::count(c.rows, '\n')), c.rows) << c.what;
+        EXPECT_EQ(pc.message(), "File is too large.  Press Esc. █") << c.what;
+    }
+}
+
 TEST(AFailingPageFile, CostsNeitherWhatWasTypedNorThePlaceInTheText) {
     const std::string text = numbered_lines(6000);
     editor pc(text);
