@@ -105,9 +105,11 @@ void inference::try_rule(const rule& tried) {
     }
     host_->user.showrule(tried);
 
+    // A failed rule runs its ELSE list even when it has none, which writes its explanation to the
+    // report all the same.
     if (const auto cf = seek_premises(tried.premises)) {
         runlist(tried, tried.conclist, *cf);
-    } else if (!tried.altlist.empty()) {
+    } else {
         runlist(tried, tried.altlist, certain);
     }
 }

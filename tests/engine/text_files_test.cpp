@@ -77,18 +77,18 @@ TEST(FactsFiles, HaveTheirBadLinesSkipped) {
     EXPECT_EQ(klv.facts(), "d = (gone) CF 5");
 }
 
-TEST(Report, GetsTheExplanationOfEachListThatRunsAndAgainAfterAFind) {
+TEST(Report, GetsTheExplanationOfEachRuleTriedAndAgainAfterAFind) {
     headless_engine klv;
     klv.files.put("log", "old\r\n");
     klv.answers = {{"b", {"2"}}};
     klv.run(R"(ACTIONS REPORT log a = 1 FIND x;
-               RULE silent IF a = 0 THEN x = 0 EXPLAIN "no list ran";
+               RULE bare   IF a = 0 THEN x = 0 EXPLAIN "no else";
                RULE fails  IF a = 0 THEN x = 0 ELSE y = 0 EXPLAIN "else";
                RULE holds  IF a = 1 THEN FIND b x = 1 EXPLAIN "b is {b}.";)");
     klv.inference.close_report();
     klv.kb.variables.findvar("x")->freevals();
     klv.inference.backchain("x");
-    EXPECT_EQ(klv.files.get("log"), "else\r\nb is  .\r\nb is 2.\r\n");
+    EXPECT_EQ(klv.files.get("log"), "no else\r\nelse\r\nb is  .\r\nb is 2.\r\n");
 }
 
 TEST(HelpTopics, ShowOnePageOfTheirFile) {
