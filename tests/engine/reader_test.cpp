@@ -18,6 +18,7 @@ TEST(Lexer, SplitsWordsAndSkipsComments) {
         {"ACTIONS a = 1 FIND x; RULE r IFFY a<=1, x = 1;", "a = 1; x = 1"},
         {"ACTIONS a = 1 x = ( a ) y = (1 +\n2);", "a = 1; y = 3"},
         {"ACTIONS x = (1" + std::string(96, ' ') + ");", "x = 1"},
+        {"\xEF\xBB\xBF! byte-order mark\nACTIONS a = 1;", "a = 1"},
     });
 }
 

@@ -18,8 +18,8 @@ public:
     /// The tag of the errors that have none of their own.
     static constexpr std::string_view no_tag = "none";
 
-    lexer(std::string_view text, std::string_view file_name, const message_table& msgtab)
-        : text_(text), file_name_(file_name), msgtab_(msgtab) {}
+    /// A UTF-8 byte-order mark in front of the text is passed over.
+    lexer(std::string_view text, std::string_view file_name, const message_table& msgtab);
 
     /// The first token of a declaration; nothing at the end of the text.
     std::optional<std::string> read_declaration_word();
