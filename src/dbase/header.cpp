@@ -46,6 +46,7 @@ constexpr std::size_t fixed_header_length = 521;
 constexpr std::size_t name_size = 11;
 constexpr std::size_t type_offset = 11;
 constexpr char end_of_descriptors = '\r';
+constexpr std::uint8_t dbase_iii_with_memos = 0x83;
 
 const layout& layout_of(std::uint8_t version, const std::string& name) {
     switch (version) {
@@ -53,6 +54,9 @@ const layout& layout_of(std::uint8_t version, const std::string& name) {
     case 9: return dbase_ii_sized;
     case 2: return dbase_ii;
     case 3: return dbase_iii;
+    case dbase_iii_with_memos:
+        throw base::fatal_error(
+            base::format("%s is a dBASE III file with memo fields, which are not read", name));
     default:
         throw base::fatal_error(base::format(
             "%s is not a dBASE II or III file (its version byte is %d)", name, version));

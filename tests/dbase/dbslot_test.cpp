@@ -87,6 +87,8 @@ TEST_F(Dbslot, TakesManyFieldsAndRecordsLongerThanItsBuffer) {
 }
 
 TEST_F(Dbslot, RefusesWhatIsNoDbaseFile) {
+    EXPECT_THAT([&] { open(stock({}).replace(0, 1, "\x83")); },
+                is_refused("a dBASE III file with memo fields, which are not read"));
     EXPECT_THAT([&] { open("name,price\n"); }, is_refused("not a dBASE"));
     EXPECT_THAT([&] { open(""); }, is_refused("not a dBASE"));
     EXPECT_THAT([&] { open("\3"); }, is_refused("header"));
