@@ -87,6 +87,8 @@ void dbslot::append(const field_texts& texts) {
     if (number >> (8 * header_.count_size) != 0) {
         refuse_write(base::format("it is full, with %d records", header_.reccount));
     }
+    // What goes into the padding is known only to the program that wrote the file.
+    if (!header_.fields_fill_record()) refuse_write("its records are longer than its fields");
     if (header_.reccount > 0 && !holds(header_.reccount)) {
         refuse_write("it holds fewer records than its header counts");
     }
@@ -100,9 +102,6 @@ void dbslot::append(const field_texts& texts) {
 }
 
 std::string dbslot::filled_in(std::string record, const field_texts& texts) const {
-    // Such a file's records are not where we take them to be, so a write would land in others.
-    if (!header_.fields_fill_record) refuse_write("its records are longer than its fields");
-
     for (std::size_t i = 0; i < header_.fields.size(); ++i) {
         const field& target = header_.fields[i];
         if (const auto& text = texts.at(i)) {

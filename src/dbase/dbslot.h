@@ -58,7 +58,7 @@ public:
     void append(const field_texts& texts);
 
 private:
-    std::size_t stride() const { return header_.reclen + 1; }
+    std::size_t stride() const { return header_.stride; }
     std::uint64_t position_of(std::uint64_t number) const {
         return header_.datastart + (number - 1) * stride();
     }

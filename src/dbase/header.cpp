@@ -97,9 +97,10 @@ header dbreadhdr(platform::file& source) {
     read_fields(platform::read_bytes(source, format.first_descriptor,
                                      result.datastart - format.first_descriptor),
                 format, result);
+    result.stride = result.reclen + 1;
     if (format.record_length_offset) {
         const auto stated = base::load_le<std::uint16_t>(preamble, *format.record_length_offset);
-        result.fields_fill_record = stated <= result.reclen + 1;
+        result.stride = std::max<std::size_t>(result.stride, stated);
     }
     return result;
 }

@@ -29,6 +29,9 @@ struct header {
     std::vector<field> fields;
     /// The sum of the field lengths. In the file a flag byte stands before each record.
     std::size_t reclen = 0;
+    /// What a record takes in the file, its flag byte included. Some writers pad their records
+    /// beyond their fields, and the header says so.
+    std::size_t stride = 1;
     /// Where the first record starts.
     std::uint64_t datastart = 0;
     /// Deleted records included. The file may hold fewer.
@@ -37,8 +40,9 @@ struct header {
     /// Where the file keeps `reccount`, and in how many bytes.
     std::size_t count_offset = 0;
     std::size_t count_size = 0;
-    /// False when the file states a longer record than its fields add up to.
-    bool fields_fill_record = true;
+
+    /// False when the records are padded beyond their fields.
+    bool fields_fill_record() const { return stride == reclen + 1; }
 };
 
 /// Throws a fatal error that names the file when it is not of a known version.

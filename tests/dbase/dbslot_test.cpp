@@ -86,6 +86,19 @@ TEST_F(Dbslot, TakesManyFieldsAndRecordsLongerThanItsBuffer) {
                 ElementsAre("1:" + record, "3:" + record));
 }
 
+TEST_F(Dbslot, ReadsAndRewritesRecordsPaddedBeyondTheirFields) {
+    const auto padded = [](const std::vector<std::string>& records) {
+        return dbf_file(stock_fields, records, 3, 2);
+    };
+    const std::string bytes = padded({" oak     12#1", "*elm      7#2", " ash    3.5#3"});
+    EXPECT_THAT(records_of(bytes), ElementsAre("1:oak     12#1", "3:ash    3.5#3"));
+
+    open(bytes).rewrite(opener, 3, {"yew", std::nullopt});
+    EXPECT_EQ(stored(), padded({" oak     12#1", "*elm      7#2", " yew    3.5#3"}));
+    EXPECT_THAT([&] { open(bytes).append({"yew", "1"}); }, is_refused("longer than its fields"));
+    EXPECT_EQ(stored(), bytes);
+}
+
 TEST_F(Dbslot, RefusesWhatIsNoDbaseFile) {
     EXPECT_THAT([&] { open(stock({}).replace(0, 1, "\x83")); },
                 is_refused("a dBASE III file with memo fields, which are not read"));

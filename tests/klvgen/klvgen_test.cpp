@@ -52,6 +52,9 @@ std::string numbered(int count, const std::string& before, const std::string& af
 }
 
 TEST(Klvgen, EveryKindOfTableGivesTheSameRuleBase) {
+    const std::vector<dbf_field> fields{{"colour", 'C', 4}, {"size", 'C', 6}, {"fruit", 'C', 12}};
+    const std::vector<std::string> records{" red    bigapple", "*bluetiny  berry",
+                                           "     small damson plum", " RED *     cherry"};
     const std::pair<std::string, std::string> tables[] = {
         {"text",
          "colour,size\tfruit\r\n\r\nred big apple\r\n*any small damson_plum\r\nRED * cherry\x1A"},
@@ -61,9 +64,8 @@ TEST(Klvgen, EveryKindOfTableGivesTheSameRuleBase) {
                    wks_formula("B5", 7), wks_label("A3", "green"), wks_label("B3", "big"),
                    wks_label("C3", "apple"), wks_label("C4", " damson plum "),
                    wks_label("B4", "small"), wks_label("A3", "red")})},
-        {"Database", dbf_file({{"colour", 'C', 4}, {"size", 'C', 6}, {"fruit", 'C', 12}},
-                              {" red    bigapple", "*bluetiny  berry", "     small damson plum",
-                               " RED *     cherry"})},
+        {"Database", dbf_file(fields, records)},
+        {"Database", dbf_file(fields, records, 3, 5)},
     };
     const std::string expected =
         "ACTIONS\n\tFIND fruit\n\tDISPLAY \"The value of fruit is {fruit}\";\n\n"

@@ -48,8 +48,8 @@ std::string dbf_header(const std::vector<dbf_field>& fields, std::size_t count, 
 }  // namespace
 
 std::string dbf_file(const std::vector<dbf_field>& fields, const std::vector<std::string>& records,
-                     int version) {
-    std::size_t stride = 1;
+                     int version, std::size_t padding) {
+    std::size_t stride = 1 + padding;
     for (const dbf_field& field : fields) stride += field.length;
 
     std::string bytes = dbf_header(fields, records.size(), stride, version);

@@ -16,9 +16,10 @@ struct dbf_field {
 };
 
 /// Each record is its flag byte and its fields, as they are stored; a short one is filled up with
-/// blanks. `version` is 1, 2, 3 or 9.
+/// blanks. `version` is 1, 2, 3 or 9. The header of version 3 may state records that are `padding`
+/// bytes longer than their fields.
 std::string dbf_file(const std::vector<dbf_field>& fields, const std::vector<std::string>& records,
-                     int version = 3);
+                     int version = 3, std::size_t padding = 0);
 
 struct ndx_entry {
     int left_page = 0;
