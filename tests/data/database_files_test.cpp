@@ -261,6 +261,9 @@ TEST_F(IndexedFile, ServesOneReadAndLaterOnesGoOnInFileOrder) {
     EXPECT_EQ(numbers_shown("v = KIM" + index + get + index + get), "7 10");
     EXPECT_EQ(numbers_shown("v = KIM" + index + get + "DBCLOSE crew" + index + get), "7 7");
     EXPECT_EQ(numbers_shown("v = JO" + index + get + "v = KIM" + get), "");
+    EXPECT_EQ(
+        numbers_shown("name = KIM" + index + "DBGET name = name, crew, tag GDISPLAY \"{tag}\""),
+        "7");
 }
 
 TEST_F(IndexedFile, AMisusedOrDamagedIndexIsFatal) {
