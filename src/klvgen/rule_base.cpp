@@ -1,5 +1,7 @@
 #include "klvgen/rule_base.h"
 
+#include <algorithm>
+
 #include "base/ascii.h"
 #include "base/format.h"
 
@@ -32,17 +34,16 @@ void add_question(rule_base& result, std::string_view name,
     result.text += base::format("ASK %s: \"What is the value of %s?\";\n", name, name);
     if (values.empty() || base::is_digit(values.front().front())) return;
 
+    const std::size_t kept = std::min(values.size(), most_choices);
     std::string choices(values.front());
-    for (std::size_t i = 1; i < values.size(); ++i) {
-        if (i < most_choices) {
-            choices += base::format(",%s", values[i]);
-        } else {
-            result.warnings.push_back(
-                base::format("%s is left out of the choices for %s, which hold %d", values[i], name,
-                             most_choices));
-        }
-    }
+    for (std::size_t i = 1; i < kept; ++i) choices += base::format(",%s", values[i]);
     result.text += base::format("CHOICES %s: %s;\n\n", name, choices);
+    if (const std::size_t dropped = values.size() - kept; dropped > 0) {
+        const std::string_view left_out = dropped == 1
+                                              ? "%d value of %s is left out of its %d choices"
+                                              : "%d values of %s are left out of its %d choices";
+        result.warnings.push_back(base::format(left_out, dropped, name, kept));
+    }
 }
 
 }  // namespace

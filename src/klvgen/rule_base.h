@@ -9,7 +9,7 @@ namespace kelvora::klvgen {
 
 struct rule_base {
     std::string text;
-    /// One for each value that a choice list had no room for.
+    /// One for each choice list that had no room for all the values of its attribute.
     std::vector<std::string> warnings;
 };
 

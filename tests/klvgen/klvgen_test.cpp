@@ -110,15 +110,18 @@ TEST(Klvgen, WritesWhatTheTableCallsFor) {
     }
 }
 
-TEST(Klvgen, WarnsOfEachValueThatAChoiceListDrops) {
-    std::string table = "word number goal\n";
-    for (char c = 'a'; c <= 'p'; ++c) table += c + " 1"s + c + " x" + c + '\n';
-    generation pc(table + "P 1 x\n");
+TEST(Klvgen, WarnsOnceForEachChoiceListThatDropsValues) {
+    std::string table = "word number letter goal\n";
+    for (char c = 'a'; c <= 'r'; ++c) {
+        table += c + " 1"s + c + ' ' + std::min(c, 'p') + " x" + c + '\n';
+    }
+    generation pc(table + "P 1 P x\n");
 
     EXPECT_EQ(pc.generate_as("Text"), 0);
     EXPECT_THAT(pc.rule_base(), HasSubstr("CHOICES word: a,b,c,d,e,f,g,h,i,j,k,l,m,n,o;"));
     EXPECT_EQ(pc.err.str(),
-              "klvgen: table: warning: p is left out of the choices for word, which hold 15\n");
+              "klvgen: table: warning: 3 values of word are left out of its 15 choices\n"
+              "klvgen: table: warning: 1 value of letter is left out of its 15 choices\n");
 }
 
 TEST(Klvgen, RefusesATableThatGivesNoSoundRuleBase) {
