@@ -105,8 +105,7 @@ void inference::try_rule(const rule& tried) {
     }
     host_->user.showrule(tried);
 
-    // A failed rule runs its ELSE list even when it has none, which writes its explanation to the
-    // report all the same.
+    // A failed rule without ELSE still writes its explanation to the report.
     if (const auto cf = seek_premises(tried.premises)) {
         runlist(tried, tried.conclist, *cf);
     } else {

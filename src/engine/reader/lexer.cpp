@@ -17,7 +17,7 @@ constexpr char comment_mark = '!';
 constexpr int soft_return = 141;
 constexpr int end_of_file_mark = 26;
 constexpr char end_token = '\xFF';
-// Editors here put one in front of the files that they save.
+// Some editors put one in front of every file that they save.
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 /// The word characters, apart from the '.', which is one only before a digit.
