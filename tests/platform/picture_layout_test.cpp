@@ -71,6 +71,29 @@ TEST(PictureLayout, ShowsEveryLineOfTextAndTheWholePictureInAShortTerminal) {
     }
 }
 
+TEST(PictureLayout, KeepsTheBlanksBetweenPhrasesWhereTheRowHasRoom) {
+    const std::string overview = "PGUP,PGDN,ARROWS TO MOVE  SPACE TO ZOOM  ESC TO QUIT";
+    const std::string detail = "USE ARROWS, PGUP, PGDN TO MOVE    SPACE TO ZOOM OUT";
+    struct example {
+        std::string text;
+        int cols;
+        std::string shown;
+    };
+    for (const auto& [text, cols, shown] :
+         {example{overview, 80, overview},
+          {detail, 80, detail},
+          {overview, 53, overview},
+          {overview, 50, "PGUP,PGDN,ARROWS TO MOVE SPACE TO ZOOM ESC TO QUIT"}}) {
+        SCOPED_TRACE(base::format("%d columns: %s", cols, text.c_str()));
+        pixel_screen screen = picture(video_mode::hercules);
+        write(screen, {38, 1}, text);
+        const terminal_layout layout = lay_out_picture(screen, {25, cols});
+        int row = 0;
+        while (row < layout.grid.size.rows - 1 && base::trim(row_text(layout, row)).empty()) ++row;
+        EXPECT_EQ(base::trim(row_text(layout, row)), shown);
+    }
+}
+
 TEST(PictureLayout, KeepsWordsInsideTheirBoxesAndFindsTheirPixelsAgain) {
     pixel_screen screen = picture(13);
     frame(screen, {6, 94, 48, 105});

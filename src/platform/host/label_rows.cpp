@@ -8,6 +8,9 @@ namespace {
 
 using label_list = std::vector<placed_label>;
 
+/// Texts farther apart are placed where they stand in the picture, as columns of a table are.
+constexpr int most_blanks_kept = 4;
+
 int left_of(const placed_label& placed) {
     return placed.source.area.left;
 }
@@ -27,8 +30,12 @@ void find_phrases(const pixel_screen& screen, label_list& labels) {
         const rect& before = labels[i - 1].source.area;
         const rect& area = labels[i].source.area;
         const int gap = area.left - before.right - 1;
-        labels[i].lead = 2 * gap < area.width() ? 1 : 2;
-        labels[i].continues = gap <= area.width() && is_clear_between(screen, before, area);
+        const int blanks = (2 * gap + area.width()) / (2 * area.width());
+        const bool clear = is_clear_between(screen, before, area);
+        placed_label& each = labels[i];
+        each.lead = blanks == 0 ? 1 : 2;
+        each.continues = gap <= area.width() && clear;
+        each.spaced_lead = blanks <= most_blanks_kept && clear ? blanks + 1 : each.lead;
     }
 }
 
@@ -72,8 +79,9 @@ std::vector<label_row> wrap(const std::vector<label_row>& lines, int cols) {
         for (auto first = line.labels.begin(); first != line.labels.end();) {
             const auto last = end_of_row(first, line.labels.end(), cols);
             rows.push_back({line.pixels, {first, last}});
-            rows.back().labels.front().continues = false;
-            rows.back().labels.front().lead = 2;
+            placed_label& front = rows.back().labels.front();
+            front.continues = false;
+            front.lead = front.spaced_lead = 2;
             first = last;
         }
     }
@@ -110,12 +118,13 @@ void save_a_row(std::vector<label_row>& rows, int cols) {
     rows.erase(rows.end() - 2);
 }
 
-/// Pushes phrases to the right where they collide, and back where they leave the terminal.
+/// Pushes phrases to the right where they collide, and back where they leave the terminal, which
+/// may take the blanks between them down to one.
 void choose_columns(label_list& labels, int width, int cols) {
     int previous = -labels.front().lead;
     for (placed_label& each : labels) {
         const int wanted = each.continues ? 0 : (left_of(each) * cols + width / 2) / width;
-        each.col = previous = std::max(wanted, previous + each.lead);
+        each.col = previous = std::max(wanted, previous + each.spaced_lead);
     }
     int limit = cols - 1;
     std::for_each(labels.rbegin(), labels.rend(), [&](placed_label& each) {

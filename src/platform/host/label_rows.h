@@ -15,6 +15,9 @@ struct placed_label {
     bool continues = false;
     /// The columns that it keeps from the label before it: 1 inside a word, else 2.
     int lead = 2;
+    /// The columns that it keeps from the label before it where the row has room: also those of
+    /// the few blanks that stand between them in the picture.
+    int spaced_lead = 2;
 };
 
 /// The labels that one row of the terminal shows, from left to right.

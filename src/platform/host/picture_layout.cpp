@@ -101,6 +101,21 @@ void draw_pixels(terminal_layout& layout, const pixel_screen& drawing) {
     }
 }
 
+/// The blanks between two labels that stand apart as they do in the picture become text too.
+void draw_blanks(terminal_layout& layout, const placed_label& previous, const placed_label& placed,
+                 const terminal_cell& blank, const rect& area, int row) {
+    const bool as_pictured = placed.continues || placed.spaced_lead > placed.lead;
+    if (placed.lead == 1 || !as_pictured) return;
+    const int first = std::max(previous.col + 1, placed.col - placed.spaced_lead + 1);
+    const int count = placed.col - first;
+    const extent gap{previous.source.area.right + 1, area.left - 1};
+    for (int i = 0; i < count; ++i) {
+        const extent xs = share_of(gap, i, count);
+        layout.grid.at({row, first + i}) = blank;
+        layout.label_pixels[{row, first + i}] = {xs.first, area.top, xs.last, area.bottom};
+    }
+}
+
 void draw_labels(terminal_layout& layout, const pixel_screen& drawing, const label_row& text,
                  int row) {
     const placed_label* previous = nullptr;
@@ -111,11 +126,7 @@ void draw_labels(terminal_layout& layout, const pixel_screen& drawing, const lab
         layout.grid.at({row, placed.col}) = {to_unicode(shown.ch), drawing.palette(shown.colour),
                                              paper};
         layout.label_pixels[{row, placed.col}] = area;
-        if (previous && placed.continues && placed.lead > 1) {
-            layout.grid.at({row, placed.col - 1}) = {.background = paper};
-            layout.label_pixels[{row, placed.col - 1}] = {previous->source.area.right + 1, area.top,
-                                                          area.left - 1, area.bottom};
-        }
+        if (previous) draw_blanks(layout, *previous, placed, {.background = paper}, area, row);
         previous = &placed;
     }
 }
