@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "platform/code_page.h"
 #include "platform/glyphs.h"
+#include "platform/raster.h"
 
 namespace kelvora::platform {
 namespace {
@@ -46,6 +47,31 @@ TEST(PictureLayout, DrawsLinesAsDotsAndFilledShapesAsBlocks) {
     EXPECT_EQ(row_text(layout, 0), "⠉⠉⢀▝▀▀");
     EXPECT_EQ(layout.grid.at({0, 0}).foreground, pc_palette[colour::red]);
     EXPECT_EQ(layout.grid.at({0, 6}).background, pc_palette[colour::blue]);
+}
+
+TEST(PictureLayout, ShowsASpotOfFiveByFivePixelsAsABlockWhereverItFallsAndLinesCrossIt) {
+    for (const point corner : {point{8, 4}, {12, 9}, {16, 12}, {68, 50}}) {
+        SCOPED_TRACE(base::format("spot at %d, %d", corner.x, corner.y));
+        pixel_screen screen = picture(video_mode::hercules);
+        for (int y = 0; y < 100; y += 7) {
+            trace_line({0, y}, {120, 60}, screen.bounds(), [&](point p) { screen.set(p, 1); });
+        }
+        screen.fill({corner.x, corner.y, corner.x + 4, corner.y + 4}, 1);
+        const terminal_layout layout = lay_out_picture(screen, {25, 80});
+        const auto holds = [](int pixel) {
+            return [=](const terminal_layout::extent& cell) {
+                return cell.first <= pixel && pixel <= cell.last;
+            };
+        };
+        const auto row = std::ranges::find_if(layout.row_pixels, holds(corner.y + 2));
+        const auto col = std::ranges::find_if(layout.col_pixels, holds(corner.x + 2));
+        const char32_t shown = layout.grid
+                                   .at({static_cast<int>(row - layout.row_pixels.begin()),
+                                        static_cast<int>(col - layout.col_pixels.begin())})
+                                   .ch;
+        EXPECT_NE(std::u32string_view(U"▘▝▀▖▌▞▛▗▚▐▜▄▙▟█").find(shown), std::u32string_view::npos)
+            << to_utf8(shown);
+    }
 }
 
 TEST(PictureLayout, ShowsEveryLineOfTextAndTheWholePictureInAShortTerminal) {
