@@ -79,6 +79,20 @@ TEST(Help, EachMenuOfKlvOpensItsTopicAndGetsTheScreenBack) {
     EXPECT_TRUE(terminal.is_restored());
 }
 
+TEST(Help, TheFirstWordIsTheDriveSoAFileWithoutATopicTakesAnEmptyOne) {
+    const temp_directory directory;
+    std::filesystem::copy(installed_path("KLVHELP.CHP"), directory / "manual.CHP");
+    const std::vector<std::vector<std::string>> command_lines{
+        {"dbget"}, {"Z", "", "manual"}, {"Z", "no such topic"}};
+    for (std::vector<std::string> words : command_lines) {
+        words.insert(words.begin(), installed_path("klvhelp").string());
+        terminal_session terminal(words, directory.path());
+        ASSERT_TRUE(terminal.shows(index_screen)) << words[1];
+        terminal.type("<Esc>");
+        EXPECT_EQ(terminal.wait_for_exit(), 0);
+    }
+}
+
 TEST(Help, AMissingHelpFileLeavesOneLineAndAFailure) {
     const temp_directory directory;
     const command_result result =
