@@ -120,6 +120,14 @@ TEST(PictureLayout, KeepsTheBlanksBetweenPhrasesWhereTheRowHasRoom) {
     }
 }
 
+TEST(PictureLayout, KeepsTheColumnsOfATableInLineRatherThanTheBlanksBeforeThem) {
+    pixel_screen screen = picture(video_mode::hercules);
+    write(screen, {0, 0}, "the goal of it all    rule");
+    write(screen, {1, 0}, "goal                  rule");
+    const terminal_layout layout = lay_out_picture(screen, {25, 80});
+    EXPECT_EQ(row_text(layout, 0).find("rule"), row_text(layout, 1).find("rule"));
+}
+
 TEST(PictureLayout, KeepsWordsInsideTheirBoxesAndFindsTheirPixelsAgain) {
     pixel_screen screen = picture(13);
     frame(screen, {6, 94, 48, 105});

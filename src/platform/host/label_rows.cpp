@@ -1,14 +1,16 @@
 #include "platform/host/label_rows.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <set>
 
 namespace kelvora::platform {
 namespace {
 
 using label_list = std::vector<placed_label>;
 
-/// Texts farther apart are placed where they stand in the picture, as columns of a table are.
+/// Texts farther apart are placed where they stand in the picture.
 constexpr int most_blanks_kept = 4;
 
 int left_of(const placed_label& placed) {
@@ -39,6 +41,30 @@ void find_phrases(const pixel_screen& screen, label_list& labels) {
     }
 }
 
+bool starts_phrase(const placed_label& placed) {
+    return !placed.continues && placed.lead > 1;
+}
+
+/// Text that starts where text starts in another line too stands in a column of a table, so it
+/// keeps its place rather than the blanks in front of it.
+void find_columns(std::vector<label_row>& lines) {
+    std::map<int, int> lines_starting_at;
+    for (const label_row& line : lines) {
+        std::set<int> starts;
+        for (const placed_label& each : line.labels) {
+            if (starts_phrase(each)) starts.insert(left_of(each));
+        }
+        for (const int left : starts) ++lines_starting_at[left];
+    }
+    for (label_row& line : lines) {
+        for (placed_label& each : line.labels) {
+            if (starts_phrase(each) && lines_starting_at[left_of(each)] > 1) {
+                each.spaced_lead = each.lead;
+            }
+        }
+    }
+}
+
 /// Labels that are level with each other, give or take half their height, make one line.
 std::vector<label_row> find_lines(const pixel_screen& screen, const std::vector<label>& labels) {
     std::vector<label_row> lines;
@@ -51,6 +77,7 @@ std::vector<label_row> find_lines(const pixel_screen& screen, const std::vector<
         lines.back().labels.push_back({.source = each});
     }
     for (label_row& line : lines) find_phrases(screen, line.labels);
+    find_columns(lines);
     return lines;
 }
 
