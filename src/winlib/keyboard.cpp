@@ -16,6 +16,14 @@ constexpr std::string_view move_hint =
 constexpr std::string_view resize_hint =
     " Use Arrows to Change Size -- Press End to Move Window -- Return to Quit";
 
+/// The outline takes the colour of the window's border, unless that is the colour of its
+/// background, as it is in colour set 0.
+constexpr attribute outline_attribute(attribute border) {
+    const bool shows = (border & 0x0F) != (border >> 4 & 0x07);
+    return shows ? border
+                 : platform::make_attribute(platform::colour::white, platform::colour::black);
+}
+
 /// The box after an arrow key, if the window can have it; else the box as it was.
 box after_key(box frame, keycode pressed, bool resizing, const window& dragged) {
     const int down = (pressed == key::down) - (pressed == key::up);
@@ -103,7 +111,7 @@ box keyboard::dragframe(const window& dragged) {
     if (!hint) return frame;
 
     for (bool resizing = false;;) {
-        windows_.drawframe(frame, dragged.colours.borderattr);
+        windows_.drawframe(frame, outline_attribute(dragged.colours.borderattr));
         windows_.winputsat(*hint, hint_start, resizing ? resize_hint : move_hint);
         const keycode pressed = kbdget();
         windows_.restoreframe(frame);

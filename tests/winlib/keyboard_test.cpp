@@ -79,5 +79,24 @@ TEST_F(Keyboard, MovesOnlyAnOutlineUntilTheEnd) {
     EXPECT_FALSE(keys.winmovekeys(w));
 }
 
+TEST(WindowMove, DrawsAnOutlineThatCanBeSeenInEveryColourSet) {
+    constexpr auto can_be_seen = [](attribute attr) { return (attr & 0x0F) != (attr >> 4 & 0x07); };
+    for (const colour_set_table& sets : {colour_display_sets, monochrome_display_sets}) {
+        for (int set = 0; set < colour_set_count; ++set) {
+            window_rig rig;
+            rig.windows.coloursets = sets;
+            const window_number w =
+                rig.windows
+                    .winopenset({.frame = {23, 0, 24, 79}, .flags = WF_SHOWN, .colourset = set})
+                    .value();
+            rig.pc.user.type("<Up>").on_wait([&] {
+                EXPECT_PRED1(can_be_seen, rig.screen.at({22, 0}).attr) << "set " << set;
+            });
+            rig.pc.user.type("<Enter>");
+            EXPECT_TRUE(rig.keys.winmovekeys(w));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvora::winlib
