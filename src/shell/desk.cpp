@@ -7,7 +7,6 @@ namespace kelvora::shell {
 namespace {
 
 constexpr box status_box{23, 0, 24, 79};
-constexpr box runtime_box{0, 0, 22, 79};
 
 /// The consultation window's buffer is a column wider than any frame can show, so that a line
 /// which just fills the frame is not followed by an empty one.
@@ -52,7 +51,7 @@ void desk::openwins() {
     paint(dialog_colours, consattr_);
     if (runtimemode()) {
         open_.mainconswin =
-            open_framed(runtime_box, dialog_colours, dialog_bufrows, dialog_bufcols);
+            open_framed(consultation_area, dialog_colours, dialog_bufrows, dialog_bufcols);
     } else {
         const layout boxes = readlayout(files_);
         open_.mainconswin =
@@ -81,6 +80,10 @@ layout desk::present_layout() const {
     if (rulewin() == winlib::no_window) return readlayout(files_);
     return {windows_.winrec(open_.mainconswin)->frame, windows_.winrec(rulewin())->frame,
             windows_.winrec(resultwin())->frame};
+}
+
+box desk::move_area(window_number w) const {
+    return is_open() && w != statuswin() ? consultation_area : platform::whole_screen;
 }
 
 attribute desk::on_bgcolor(int foreground) const {

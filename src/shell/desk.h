@@ -37,6 +37,8 @@ public:
     void raise_results() { windows_.winselect(resultwin()); }
     /// Runtime mode has no use for a layout, and leaves it as it was.
     layout present_layout() const;
+    /// Where the user may move a window: only the status window may cover the status rows.
+    box move_area(window_number w) const;
 
     winlib::window_stack& stack() const { return windows_; }
     bool runtimemode() const { return options_.runtimemode; }

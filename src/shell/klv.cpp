@@ -28,7 +28,12 @@ public:
         : on_(on), opener_(pc_.files, datadir), kb_(on.messages, kbname) {
         inference_.connect(
             {dialogue_, text_, programs_, databases_, worksheets_, graphics_, objects_});
+        keys_.setmovearea([this](window_number w) { return desk_.move_area(w); });
     }
+    // The error window that follows a failure outlives the desk.
+    ~session() { keys_.setmovearea({}); }
+    session(const session&) = delete;
+    session& operator=(const session&) = delete;
 
     void run() {
         try {

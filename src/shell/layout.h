@@ -5,6 +5,9 @@
 
 namespace kelvora::shell {
 
+/// The screen above the status window's two rows, where every other window of the shell stays.
+inline constexpr platform::box consultation_area{0, 0, 22, 79};
+
 /// Where the three windows of a consultation are, borders included.
 struct layout {
     platform::box dialog{0, 0, 11, 79};

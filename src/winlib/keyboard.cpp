@@ -1,5 +1,7 @@
 #include "winlib/keyboard.h"
 
+#include <algorithm>
+
 namespace kelvora::winlib {
 namespace {
 
@@ -24,8 +26,18 @@ constexpr attribute outline_attribute(attribute border) {
                  : platform::make_attribute(platform::colour::white, platform::colour::black);
 }
 
-/// The box after an arrow key, if the window can have it; else the box as it was.
-box after_key(box frame, keycode pressed, bool resizing, const window& dragged) {
+/// The smallest box that holds both.
+constexpr box around(box a, box b) {
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
+            std::max(a.right, b.right)};
+}
+
+constexpr bool holds(box outer, box inner) {
+    return outer.contains({inner.top, inner.left}) && outer.contains({inner.bottom, inner.right});
+}
+
+/// The box after an arrow key, if the window can have it within `limits`; else the box as it was.
+box after_key(box frame, keycode pressed, bool resizing, const window& dragged, box limits) {
     const int down = (pressed == key::down) - (pressed == key::up);
     const int across = (pressed == key::right) - (pressed == key::left);
     box next{frame.top, frame.left, frame.bottom + down, frame.right + across};
@@ -36,7 +48,7 @@ box after_key(box frame, keycode pressed, bool resizing, const window& dragged) 
     const int edges = 2 * border_width(dragged.flags);
     const bool fits_buffer =
         next.rows() - edges <= dragged.bufrows && next.cols() - edges <= dragged.bufcols;
-    return fits_buffer && is_usable_box(next, dragged.flags) ? next : frame;
+    return fits_buffer && is_usable_box(next, dragged.flags) && holds(limits, next) ? next : frame;
 }
 
 }  // namespace
@@ -77,7 +89,7 @@ bool keyboard::winmovekeys(window_number w) {
     const window* dragged = windows_.winrec(w);
     if (!dragged || !dragged->has(WF_SHOWN) || dragged->has(WF_FIXED)) return false;
     moving_ = true;
-    windows_.winmove(w, dragframe(*dragged));
+    windows_.winmove(w, dragframe(w, *dragged));
     moving_ = false;
     return true;
 }
@@ -105,8 +117,10 @@ void keyboard::run_help() {
 }
 
 /// Only an outline follows the keys. Returns where the user left it.
-box keyboard::dragframe(const window& dragged) {
+box keyboard::dragframe(window_number w, const window& dragged) {
     box frame = dragged.frame;
+    // A window that starts outside its area may stay as far out as it was.
+    const box limits = around(area_ ? area_(w) : platform::whole_screen, frame);
     const auto hint = windows_.winopen(hint_box, {}, WF_SHOWN);
     if (!hint) return frame;
 
@@ -117,7 +131,7 @@ box keyboard::dragframe(const window& dragged) {
         windows_.restoreframe(frame);
         if (pressed == key::enter || pressed == key::escape || pressed == movexkey_) break;
         if (pressed == key::end) resizing = !resizing;
-        frame = after_key(frame, pressed, resizing, dragged);
+        frame = after_key(frame, pressed, resizing, dragged, limits);
     }
     windows_.winclose(*hint);
     return frame;

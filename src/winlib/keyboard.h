@@ -14,6 +14,8 @@ namespace kelvora::winlib {
 class keyboard {
 public:
     using hook = std::function<void()>;
+    /// Where the user may take a window.
+    using move_area = std::function<box(window_number)>;
     static constexpr std::size_t queue_size = 99;
 
     keyboard(platform::console& console, window_stack& windows)
@@ -28,8 +30,8 @@ public:
     /// first gives 0 and the second the key, unless `kbdget` has been called in between.
     keycode getch();
 
-    /// Lets the user move and resize a window with the arrow keys. False for one that is not shown
-    /// or is fixed.
+    /// Lets the user move and resize a window with the arrow keys, within its move area. False for
+    /// one that is not shown or is fixed.
     bool winmovekeys(window_number w);
 
     /// Each of these returns the setting that it replaces.
@@ -39,11 +41,13 @@ public:
     hook setidlefunc(hook idle) { return std::exchange(idle_, std::move(idle)); }
     /// A key that ends a move besides Enter and Esc; 0 for none.
     keycode setmovekey(keycode code) { return std::exchange(movexkey_, code); }
+    /// Without one, a window may go anywhere on the screen.
+    move_area setmovearea(move_area area) { return std::exchange(area_, std::move(area)); }
 
 private:
     keycode next_key();
     void run_help();
-    box dragframe(const window& dragged);
+    box dragframe(window_number w, const window& dragged);
 
     platform::console& console_;
     window_stack& windows_;
@@ -51,6 +55,7 @@ private:
     std::optional<keycode> second_half_;
     hook help_;
     hook idle_;
+    move_area area_;
     keycode movexkey_ = platform::key::ctrl('A');
     bool hotkeyon_ = false;
     bool inhelp_ = false;

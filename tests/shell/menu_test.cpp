@@ -119,6 +119,31 @@ TEST(Layout, IsSavedAndComesBackAtTheNextStart) {
     EXPECT_EQ(klv.screen_after("", {9, 0, 11, 1}), "└─\n\n┌─\n");
 }
 
+TEST(Layout, KeepsEveryWindowOffTheStatusRows) {
+    const struct {
+        const char* move;
+        const char* then;
+        const char* dialog;
+    } cases[] = {
+        {"owd", "s", "11 0 22 79"},
+        {"owd<End>", "s", "0 0 22 79"},
+        {"<F2>", "ows", "11 0 22 79"},
+    };
+    for (const auto& c : cases) {
+        klv_rig klv(hello);
+        std::string keys = c.move;
+        for (int i = 0; i < 14; ++i) keys += "<Down>";
+        klv.user.type(keys + "<Enter>").on_wait([&] {
+            EXPECT_THAT(klv.screen(status_area), StartsWith(" 1")) << c.move;
+        });
+        klv.user.type(std::string(c.then) + "qqq");
+        EXPECT_EQ(klv.run(), 0);
+        EXPECT_EQ(klv.files.get("klv.cnf"),
+                  std::string(c.dialog) + "\r\n12 0 22 40\r\n12 41 22 79\r\n")
+            << c.move;
+    }
+}
+
 TEST(Layout, IsNotSpoiltBySavingInRuntimeMode) {
     klv_rig klv("RUNTIMEMODE;");
     const std::string saved = "1 1 9 70\r\n12 0 22 40\r\n12 41 22 79\r\n";
@@ -129,8 +154,9 @@ TEST(Layout, IsNotSpoiltBySavingInRuntimeMode) {
 }
 
 TEST(Layout, IsIgnoredUnlessItHoldsThreeUsableBoxes) {
-    for (const char* text : {"", "2 0 9 79\n12 0 22 40\n", "2 0 9 79\n12 0 22 40\n12 41 13 79\n",
-                             "2 0 9 79\n12 0 22 40\n12 41 22 4294967375\n"}) {
+    for (const char* text :
+         {"", "2 0 9 79\n12 0 22 40\n", "2 0 9 79\n12 0 22 40\n12 41 13 79\n",
+          "2 0 9 79\n12 0 22 40\n12 41 22 4294967375\n", "13 0 24 79\n12 0 22 40\n12 41 22 79\n"}) {
         klv_rig klv(hello);
         klv.files.put("klv.cnf", text);
         EXPECT_THAT(klv.screen_after(""), StartsWith("┌──")) << text;

@@ -63,6 +63,28 @@ TEST(WindowMove, FollowsTheArrowsWithinTheScreenAndTheBuffer) {
     }
 }
 
+TEST(WindowMove, TakesAWindowNoFurtherOutOfItsAreaThanItWas) {
+    constexpr box area{0, 0, 10, 79};
+    const struct {
+        box frame;
+        const char* keys;
+        box result;
+    } cases[] = {
+        {{7, 2, 10, 6}, "<Down><End><Down><Up><Up><Enter>", {7, 2, 9, 6}},
+        {{7, 2, 10, 6}, "<Up><Down><Down><Enter>", {7, 2, 10, 6}},
+        {{9, 2, 12, 6}, "<Down><Up><Up><Down><Down><Enter>", {9, 2, 12, 6}},
+        {{20, 2, 23, 6}, "<Down><End><Down><Up><Enter>", {20, 2, 22, 6}},
+    };
+    for (const auto& c : cases) {
+        window_rig rig;
+        const window_number w = rig.open(c.frame, framed, 3, 4);
+        rig.keys.setmovearea([&](window_number) { return area; });
+        rig.pc.user.type(c.keys);
+        EXPECT_TRUE(rig.keys.winmovekeys(w));
+        EXPECT_EQ(rig.windows.winrec(w)->frame, c.result) << c.keys;
+    }
+}
+
 TEST_F(Keyboard, MovesOnlyAnOutlineUntilTheEnd) {
     const window_number w = open_patch({0, 0, 2, 2}, '#');
     pc.user.type("<Right><Right>").on_wait([&] {
