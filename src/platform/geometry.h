@@ -60,6 +60,9 @@ struct box {
     constexpr bool contains(position p) const {
         return p.row >= top && p.row <= bottom && p.col >= left && p.col <= right;
     }
+    constexpr bool encloses(const box& inner) const {
+        return contains({inner.top, inner.left}) && contains({inner.bottom, inner.right});
+    }
 
     bool operator==(const box&) const = default;
 };

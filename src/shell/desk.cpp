@@ -141,7 +141,7 @@ void desk::define_user_window(const engine::window_definition& wanted) {
     open_.selected = open_framed({wanted.row, wanted.column, far_edge(wanted.row, wanted.height),
                                   far_edge(wanted.column, wanted.width)},
                                  user_colours);
-    if (entry->window != winlib::no_window) open_.superseded.push_back(entry->window);
+    if (entry->window != winlib::no_window) leave_behind(entry->window);
     *entry = {conswin(), attr};
 }
 
@@ -168,12 +168,21 @@ void desk::close_user_windows() {
     for (const user_window& entry : std::exchange(open_.userwin, {})) {
         windows_.winclose(entry.window);
     }
-    for (const window_number w : std::exchange(open_.superseded, {})) windows_.winclose(w);
+    for (const box& area : std::exchange(open_.left_behind, {})) windows_.winrestore(area);
     return_to_main_window();
 }
 
 desk::user_window* desk::find_user_window(int number) {
     return number >= 1 && number <= user_window_count ? &open_.userwin[number - 1] : nullptr;
+}
+
+/// The replaced window stays on the screen, but its number is free for the next window.
+void desk::leave_behind(window_number replaced) {
+    const box frame = windows_.winrec(replaced)->frame;
+    windows_.winforget(replaced);
+    const bool seen_before = std::ranges::any_of(
+        open_.left_behind, [&](const box& area) { return area.encloses(frame); });
+    if (!seen_before) open_.left_behind.push_back(frame);
 }
 
 window_number desk::open_framed(box frame, colour_set_number colours, int bufrows, int bufcols) {

@@ -86,11 +86,12 @@ private:
         window_number results = winlib::no_window;
         window_number selected = winlib::no_window;
         std::array<user_window, user_window_count> userwin;
-        /// Still on the screen, though a later definition has taken their numbers.
-        std::vector<window_number> superseded;
+        /// Where windows that a later definition replaced are still seen.
+        std::vector<box> left_behind;
     };
 
     user_window* find_user_window(int number);
+    void leave_behind(window_number replaced);
     window_number open_framed(box frame, colour_set_number colours, int bufrows = 0,
                               int bufcols = 0);
     void paint(colour_set_number colours, attribute attr);

@@ -19,9 +19,9 @@ std::optional<box> take_box(std::string_view& text) {
         *edge = base::saturate<int>(number.value);
         text.remove_prefix(number.length);
     }
-    const bool clear_of_status = consultation_area.contains({taken.top, taken.left}) &&
-                                 consultation_area.contains({taken.bottom, taken.right});
-    if (!winlib::is_usable_box(taken, wopenflags) || !clear_of_status) return std::nullopt;
+    if (!winlib::is_usable_box(taken, wopenflags) || !consultation_area.encloses(taken)) {
+        return std::nullopt;
+    }
     return taken;
 }
 

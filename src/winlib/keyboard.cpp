@@ -32,10 +32,6 @@ constexpr box around(box a, box b) {
             std::max(a.right, b.right)};
 }
 
-constexpr bool holds(box outer, box inner) {
-    return outer.contains({inner.top, inner.left}) && outer.contains({inner.bottom, inner.right});
-}
-
 /// The box after an arrow key, if the window can have it within `limits`; else the box as it was.
 box after_key(box frame, keycode pressed, bool resizing, const window& dragged, box limits) {
     const int down = (pressed == key::down) - (pressed == key::up);
@@ -48,7 +44,8 @@ box after_key(box frame, keycode pressed, bool resizing, const window& dragged, 
     const int edges = 2 * border_width(dragged.flags);
     const bool fits_buffer =
         next.rows() - edges <= dragged.bufrows && next.cols() - edges <= dragged.bufcols;
-    return fits_buffer && is_usable_box(next, dragged.flags) && holds(limits, next) ? next : frame;
+    return fits_buffer && is_usable_box(next, dragged.flags) && limits.encloses(next) ? next
+                                                                                      : frame;
 }
 
 }  // namespace

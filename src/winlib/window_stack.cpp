@@ -72,16 +72,20 @@ bool window_stack::winclose(window_number w) {
     window* closing = find(w);
     if (!closing) return false;
     if (closing->has(WF_SHOWN)) take_off_screen(*closing);
-    *closing = {};
-    std::erase(stack_, w);
-    --opencount_;
-
-    if (w == curwin_) {
-        curwin_ = first_window(true);
-        if (!stack_.empty()) winselect(stack_.back());
-    }
-    place_screen_cursor();
+    release(w);
     return true;
+}
+
+bool window_stack::winforget(window_number w) {
+    if (!find(w)) return false;
+    release(w);
+    return true;
+}
+
+void window_stack::winrestore(box area) {
+    video_.restorebg(area);
+    redrawstack();
+    video_.shadowtoscreen(area);
 }
 
 void window_stack::winquit(bool all) {
@@ -215,6 +219,19 @@ void window_stack::take_off_screen(window& leaving) {
     video_.restorebg(leaving.frame);
     redrawstack();
     video_.closeeffect(leaving);
+}
+
+/// Frees the record and the number of a window that is off the screen, or is to be left there.
+void window_stack::release(window_number w) {
+    windows_[w] = {};
+    std::erase(stack_, w);
+    --opencount_;
+
+    if (w == curwin_) {
+        curwin_ = first_window(true);
+        if (!stack_.empty()) winselect(stack_.back());
+    }
+    place_screen_cursor();
 }
 
 /// Whether a shown window above `w` reaches into `area`.

@@ -53,6 +53,11 @@ public:
                                          int bufrows = 0, int bufcols = 0);
     std::optional<window_number> winopendef(box frame, std::string_view title);
     bool winclose(window_number w);
+    /// Frees a window's number but leaves what it shows on the screen, where it stays as if written
+    /// there until a window is drawn over it, or `winrestore` takes it away.
+    bool winforget(window_number w);
+    /// Shows an area again as the background and the windows shown over it make it.
+    void winrestore(box area);
     /// Closes the stacked windows if `all`, and leaves the cursor near the foot of the screen.
     void winquit(bool all);
 
@@ -127,6 +132,7 @@ private:
     void totop(window_number w);
     void redrawstack();
     void take_off_screen(window& leaving);
+    void release(window_number w);
     bool is_covered(window_number w, box area) const;
     void refresh(window_number w);
     bool put(window_number w, keycode ch, attribute attr, bool stale);

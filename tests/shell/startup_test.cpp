@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shell/alerts.h"
 #include "shell/klv_rig.h"
 
 namespace kelvora::test {
@@ -57,10 +58,8 @@ TEST(Failure, IsShownAndThenNamedOnStandardErrorEvenIfNoKeyComes) {
         {"ACTIONS x = 1;\nnonsense", "Error in line 2", "klv: demo.kbs:2: "},
         {"AUTORUN; ACTIONS THRESHOLD = 100;", "THRESHOLD must be", "THRESHOLD must be"},
         {"AUTORUN; ACTIONS GMODE 16 THRESHOLD = 100;", "[ ERROR ]", "THRESHOLD must be"},
-        {"AUTORUN; ACTIONS FOR i = 1 TO 50 WINDEF 1, 1, 1, 5, 5, 1 END;",
-         "Out of memory error\n(Press any key to go on)", "a window cannot be opened"},
-        {"AUTORUN; ACTIONS FOR i = 1 TO 45 WINDEF 1, 1, 1, 5, 5, 1 END THRESHOLD = 100;",
-         "Out of memory error", "THRESHOLD must be"},
+        {"AUTORUN; ACTIONS FOR i = 1 TO 60 WINDEF 1, 1, 1, 5, 5, 1 END THRESHOLD = 100;",
+         "[ ERROR ]", "THRESHOLD must be"},
     };
     for (const auto& c : cases) {
         klv_rig klv(c.rule_base);
@@ -79,6 +78,27 @@ TEST(Failure, InAPictureIsShownOverTheWindowsThatTextModeGivesBack) {
         return klv_rig("AUTORUN; ACTIONS " + actions + " THRESHOLD = 100;").screen_after("");
     };
     EXPECT_EQ(failure_in("GMODE 16 GLOCATE 1, 1 GDISPLAY \"picture\""), failure_in("TMODE"));
+}
+
+TEST(Failure, IsToldOnTheBareScreenWhenNoWindowIsLeft) {
+    klv_rig klv("");
+    klv.user.on_wait([&] {
+        EXPECT_THAT(klv.screen(), StartsWith("Out of memory error\n(Press any key to go on)\n"));
+    });
+    const int code =
+        klv.memory_machine::run("klv", [](platform::machine& pc, const platform::arguments&) {
+            winlib::window_stack windows{pc.console};
+            winlib::keyboard keys{pc.console, windows};
+            const engine::message_table messages = engine::loadmsgs(pc.files);
+            shell::alerts errors{pc.console, windows, keys, messages};
+            for (int n = 1; n <= winlib::max_windows; ++n) {
+                windows.winopen({0, 0, 0, 0}, {}, winlib::WF_SHOWN);
+            }
+            errors.fatalerror("THRESHOLD must be a number from 0 to 99.");
+            return 1;
+        });
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(klv.user.finished());
 }
 
 TEST(Failure, WaitsForNoKeyWithoutAUser) {

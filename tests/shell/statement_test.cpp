@@ -95,6 +95,12 @@ TEST(UserWindows, TakeTextInTheirOwnColours) {
     }
 }
 
+TEST(UserWindows, CanBeDefinedAgainAndAgainAndLeaveWhatTheyShowed) {
+    klv_rig klv(running(R"(FOR i = 1 TO 60 WINDEF 1, 2, 2, 3, 20, 1 DISPLAY "left {i}"
+                                           WINDEF 1, 2, 40, 3, 20, 1 DISPLAY "right {i}" END)"));
+    EXPECT_THAT(klv.screen_after(""), AllOf(HasSubstr("left 60"), HasSubstr("right 60")));
+}
+
 TEST(UserWindows, AllCloseWithTheConsultation) {
     klv_rig klv(R"(ACTIONS WINDEF 1, 3, 10, 4, 20, 1 DISPLAY "first"
                            WINDEF 1, 3, 40, 4, 20, 1 DISPLAY "second~";)");

@@ -57,6 +57,19 @@ TEST_F(WindowStack, UncoversLowerWindowsAndTheBackground) {
     EXPECT_EQ(screen.cursor(), (position{23, 0}));
 }
 
+TEST_F(WindowStack, ForgetsAWindowButLeavesWhatItShowedUntilRestored) {
+    windows.putsat({0, 0}, "0123456789");
+    const window_number a = open_patch({0, 1, 0, 4}, 'a');
+    const window_number b = open_patch({0, 3, 0, 6}, 'b');
+    EXPECT_TRUE(windows.winforget(b));
+    EXPECT_EQ(windows.curwin(), a);
+    EXPECT_EQ(row(0), "0aabbbb789");
+
+    EXPECT_EQ(open_patch({0, 8, 0, 8}, 'c'), b);
+    windows.winrestore({0, 0, 0, 9});
+    EXPECT_EQ(row(0), "0aaaa567c9");
+}
+
 TEST_F(WindowStack, KeepsAWindowThatWasNeverShownOffTheScreenUntilItIs) {
     const window_number unseen = open({0, 0, 0, 9}, 0);
     windows.winclose(open({1, 0, 1, 9}));
