@@ -69,14 +69,7 @@ bool executor::window_statement(const stmt& s) {
     case OP_FORMFEED: windows.formfeed(); break;
     case OP_COLOR: windows.textcolor(number(s.op1)); break;
     case OP_CLEARWIN: windows.clearwin(); break;
-    case OP_WINDEF:
-        windows.windef({.number = number(s.op1),
-                        .row = number(s.op2),
-                        .column = number(s.op3),
-                        .height = number(s.op4),
-                        .width = number(s.op5),
-                        .colour = number(s.op6)});
-        break;
+    case OP_WINDEF: windef(s); break;
     case OP_WINSELECT: windows.winselect(number(s.op1)); break;
     case OP_WINCLOSE: windows.winclose(number(s.op1)); break;
     case OP_WINLOCATE: windows.winlocate(number(s.op1), number(s.op2)); break;
@@ -180,6 +173,25 @@ void executor::numformat(word operand, std::string_view layout) {
     if (!first) return;
     const std::string pattern = base::format("%%%sf", is_width_and_precision(layout) ? layout : "");
     engine_.assignval(*holder, base::format(pattern, first->value.number()), first->cf);
+}
+
+/// The reader has checked only the operands that are written as numbers.
+void executor::windef(const stmt& s) {
+    const window_definition wanted{.number = number(s.op1),
+                                   .row = number(s.op2),
+                                   .column = number(s.op3),
+                                   .height = number(s.op4),
+                                   .width = number(s.op5),
+                                   .colour = number(s.op6)};
+    if (!wanted.fits_screen()) {
+        kb_.fail(base::format("%s %d would take rows %d to %d and columns %d to %d.\r%s",
+                              kb_.msgtab[msg::windef_word], wanted.number, wanted.row,
+                              std::int64_t{wanted.row} + wanted.height, wanted.column,
+                              std::int64_t{wanted.column} + wanted.width,
+                              kb_.msgtab[msg::window_box_bad]),
+                 s.line);
+    }
+    host_.windows.windef(wanted);
 }
 
 void executor::threshold(const stmt& s) {

@@ -36,6 +36,7 @@ private:
     void forget(word operand);
     void popval(word source, word target);
     void numformat(word operand, std::string_view layout);
+    void windef(const stmt& s);
     void threshold(const stmt& s);
     void assign_number(word target, std::size_t number);
     void assign_character(word target, char code);

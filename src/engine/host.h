@@ -40,14 +40,27 @@ public:
 
 enum class text_destination { window = 0, printer = 1, both = 2 };
 
-/// The operands of WINDEF.
+/// The operands of WINDEF. The box reaches `height` rows below `row` and `width` columns right of
+/// `column`, border included.
 struct window_definition {
+    static constexpr int last_row = 24;
+    static constexpr int last_column = 79;
+    static constexpr int smallest_side = 2;
+
     int number = 0;
     int row = 0;
     int column = 0;
     int height = 0;
     int width = 0;
     int colour = 0;
+
+    /// Whether a side that starts at `from` and reaches `length` further lies within 0 to `last`.
+    static constexpr bool side_fits(std::int64_t from, std::int64_t length, int last) {
+        return from >= 0 && length >= smallest_side && length <= last - from;
+    }
+    constexpr bool fits_screen() const {
+        return side_fits(row, height, last_row) && side_fits(column, width, last_column);
+    }
 };
 
 /// The statements that use the text windows, the printer and the keyboard.
@@ -60,6 +73,7 @@ public:
     virtual void formfeed() = 0;
     virtual void textcolor(int colour) = 0;
     virtual void clearwin() = 0;
+    /// The box fits the screen.
     virtual void windef(const window_definition& window) = 0;
     virtual void winselect(int number) = 0;
     virtual void winclose(int number) = 0;

@@ -60,6 +60,9 @@ TEST(Failure, IsShownAndThenNamedOnStandardErrorEvenIfNoKeyComes) {
         {"AUTORUN; ACTIONS GMODE 16 THRESHOLD = 100;", "[ ERROR ]", "THRESHOLD must be"},
         {"AUTORUN; ACTIONS FOR i = 1 TO 60 WINDEF 1, 1, 1, 5, 5, 1 END THRESHOLD = 100;",
          "[ ERROR ]", "THRESHOLD must be"},
+        {"AUTORUN; ACTIONS r = 30\nWINDEF 1, @r, 5, 6, 30, 1;",
+         "WINDEF 1 would take rows 30 to 36 and columns 5 to 35.",
+         "demo.kbs:2: WINDEF 1 would take rows 30 to 36 and columns 5 to 35. A window is 2 x 2"},
     };
     for (const auto& c : cases) {
         klv_rig klv(c.rule_base);

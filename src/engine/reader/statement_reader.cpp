@@ -1,6 +1,7 @@
 #include "engine/reader/statement_reader.h"
 
 #include "base/numbers.h"
+#include "engine/host.h"
 
 namespace kelvora::engine {
 namespace {
@@ -9,15 +10,11 @@ using namespace std::string_view_literals;
 
 constexpr int highest_text_colour = 31;
 constexpr int highest_window_number = 9;
-constexpr int smallest_window_side = 2;
-constexpr int last_screen_row = 24;
-constexpr int last_screen_column = 79;
 constexpr std::string_view window_number_tag = "xxx";
 
 bool side_fits(word start, word length, int last) {
-    const std::int64_t from = base::read_integer(start);
-    const std::int64_t side = base::read_integer(length);
-    return from >= 0 && side >= smallest_window_side && side <= last - from;
+    return window_definition::side_fits(base::read_integer(start), base::read_integer(length),
+                                        last);
 }
 
 }  // namespace
@@ -150,7 +147,8 @@ void statement_reader::read_window(stmt& s) {
     tokens_.expecttok(",");
 
     read_words({&s.op2, &s.op3, &s.op4, &s.op5});
-    if (!side_fits(s.op2, s.op4, last_screen_row) || !side_fits(s.op3, s.op5, last_screen_column)) {
+    if (!side_fits(s.op2, s.op4, window_definition::last_row) ||
+        !side_fits(s.op3, s.op5, window_definition::last_column)) {
         tokens_.kberror(msg::window_box_bad);
     }
     tokens_.expecttok(",");
