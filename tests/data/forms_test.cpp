@@ -25,6 +25,8 @@ TEST_F(Forms, AFieldTakesWhatIsTypedAndShowsWhatItHolds) {
         {"new<Esc>", "old"},
         {"new<Tab>", "old"},
         {"<Enter>", "old"},
+        {"  7  <Enter>", "7"},
+        {"   <Enter>", "old"},
     };
     for (const auto& each : cases) {
         run("FORMFIELD v: 10, 2, 5; ASK v: \"Name\"; ACTIONS GMODE 16 v = old;");

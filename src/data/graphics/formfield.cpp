@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "data/graphics/pick_list.h"
 #include "data/graphics/text_entry.h"
 
@@ -25,8 +26,7 @@ std::optional<std::string> formfield::click(const mouse_state& press, mouse_driv
     blank(colour_);
     const bool picks = !bound().choices.empty() && canvas_.layer().in_graphics();
     const std::string value =
-        (picks ? gpicklist(press, mouse) : ginput(canvas_, input_.keys, cell_, width_))
-            .value_or(std::string(held_value()));
+        (picks ? gpicklist(press, mouse) : typed()).value_or(std::string(held_value()));
     // Nothing else redraws the field if its value stays the same.
     draw_value(held_value());
     if (value.empty()) return std::nullopt;
@@ -60,6 +60,13 @@ void formfield::erase() {
 void formfield::blank(int edge_colour) const {
     canvas_.panel(colour::black, edge_colour, hit_box());
     canvas_.blankrows(cells());
+}
+
+std::optional<std::string> formfield::typed() const {
+    std::optional<std::string> text = ginput(canvas_, input_.keys, cell_, width_);
+    // As with a typed answer, blanks around a number would fail every comparison with it.
+    if (text) *text = base::trim(*text);
+    return text;
 }
 
 std::optional<std::string> formfield::gpicklist(const mouse_state& press,

@@ -31,6 +31,8 @@ private:
     /// The label's cells and the gap after it.
     platform::box label_cells() const { return {cell_.row, label_start_, cell_.row, cell_.col}; }
     void blank(int edge_colour) const;
+    /// What is typed into the field, without blanks around it; nothing after Esc or Tab.
+    std::optional<std::string> typed() const;
     std::optional<std::string> gpicklist(const mouse_state& press, mouse_driver& mouse) const;
 
     input input_;
