@@ -57,6 +57,15 @@ TEST(WhatIf, AsksOnceWhenTheAnswerIsNotKnown) {
     EXPECT_EQ(klv.printed(), "a\r\n\r\n");
 }
 
+TEST(WhatIf, AsksAgainWhatWasNotKnownAndLeavesAVariableWithoutAQuestionUnknown) {
+    klv_rig klv(
+        "ASK x: \"Which?\"; ACTIONS FIND x FIND y PRINT \"[{x}] [{y}]\";"
+        "RULE r IF x = a THEN y = b;");
+    klv.user.type("ca<Enter>w<Enter>?<Enter>w<Right><Enter>a<Enter>q");
+    EXPECT_EQ(klv.run(), 0) << klv.err.str();
+    EXPECT_EQ(klv.printed(), "[a] [b]\r\n[] []\r\n[a] []\r\n");
+}
+
 TEST(WhatIf, BeginsAgainAtTheFirstFormField) {
     klv_rig klv(R"(formfield a: 5, 5, 5; formfield b: 5, 7, 5;
         ACTIONS a = old b = old WHILETRUE b = old THEN END PRINT "{b}";)");
