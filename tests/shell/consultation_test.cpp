@@ -25,6 +25,12 @@ TEST(Consultation, ShowsTheRulesTriedAndTheValuesFound) {
                 StartsWith("feel = soft CF 100\njob = patch CF 90\n\n"));
 }
 
+TEST(Consultation, ShowsAWorkedOutValueAsWrittenButKeepsItsResult) {
+    klv_rig klv("ACTIONS h = (10 / 4) PRINT \"{h}\";");
+    EXPECT_THAT(klv.screen_after("c", results_area), StartsWith("h = (10 / 4) CF 100\n"));
+    EXPECT_EQ(klv.printed(), "2.500000\r\n");
+}
+
 TEST(Consultation, HidesItsRulesInRuntimeMode) {
     klv_rig klv("RUNTIMEMODE;" + std::string(tyres));
     EXPECT_THAT(klv.screen_after("c<Enter>r"),
