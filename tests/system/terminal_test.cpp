@@ -128,6 +128,25 @@ TEST_F(Terminal, IsLentToAChildAndTakenBack) {
     EXPECT_TRUE(terminal.is_restored());
 }
 
+TEST_F(Terminal, PassesASignalToTheChildAndEndsAfterIt) {
+    // The child leaves the terminal raw, and says which signal ended it.
+    directory.write_script("CHILD",
+                           "ended() { kill $!; echo \"$1\" > ended; exit 3; }\n"
+                           "trap 'ended TERM' TERM; trap 'ended HUP' HUP; trap 'ended INT' INT\n"
+                           "stty raw -echo; echo waiting; sleep 600 & wait");
+    for (const auto& [number, name] :
+         {std::pair{SIGTERM, "TERM\n"}, {SIGHUP, "HUP\n"}, {SIGINT, "INT\n"}}) {
+        SCOPED_TRACE(name);
+        terminal_session& terminal = start();
+        terminal.type("c");
+        ASSERT_TRUE(terminal.shows("waiting"));
+        terminal.send_signal(number);
+        EXPECT_EQ(terminal.wait_for_exit(), 128 + number);
+        EXPECT_EQ(directory.read("ended"), name) << "the child had ended first";
+        EXPECT_TRUE(terminal.is_restored());
+    }
+}
+
 TEST_F(Terminal, FindsABatchFileAlongPath) {
     directory.write("tools/JOB.BAT", "echo \"$1\" > seen");
     terminal_session& terminal =

@@ -1,16 +1,16 @@
 #include "platform/host/host_runner.h"
 
 #include <spawn.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include "base/ascii.h"
 #include "base/file_name.h"
 #include "base/text.h"
+#include "platform/host/child_watch.h"
 #include "platform/host/host_path.h"
 #include "platform/host/posix.h"
 #include "platform/host/signals.h"
@@ -46,7 +46,8 @@ private:
 };
 
 /// Returns the host's error if the process does not start.
-int spawn(pid_t& child, const std::string& path, std::vector<std::string> words) {
+int spawn(pid_t& child, const std::string& path, std::vector<std::string> words,
+          const sigset_t& mask) {
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
@@ -56,27 +57,31 @@ int spawn(pid_t& child, const std::string& path, std::vector<std::string> words)
     posix_spawnattr_t attributes;
     ::posix_spawnattr_init(&attributes);
     ::posix_spawnattr_setsigdefault(&attributes, &ignored_here);
-    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    ::posix_spawnattr_setsigmask(&attributes, &mask);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     const int error =
         ::posix_spawn(&child, path.c_str(), nullptr, &attributes, argv.data(), environ);
     ::posix_spawnattr_destroy(&attributes);
     return error;
 }
 
-void run_and_wait(const std::string& path, std::vector<std::string> command,
-                  const std::vector<std::string>& arguments) {
+/// Gives the signal that asked this program to end while the child ran. The terminal's settings
+/// are back before any such signal can take effect.
+std::optional<int> spawn_and_wait(const std::string& path,
+                                  const std::vector<std::string>& command) {
+    const child_watch watch;
     const kept_settings settings;
-    // A Ctrl-C typed now is meant for the child.
-    const kept_signal_actions actions{SIGINT, SIGQUIT};
-    std::signal(SIGINT, SIG_IGN);
-    std::signal(SIGQUIT, SIG_IGN);
-
-    command.insert(command.end(), arguments.begin(), arguments.end());
     pid_t child = 0;
-    if (const int error = spawn(child, path, command)) {
+    if (const int error = spawn(child, path, command, watch.mask_before())) {
         throw file_error(to_dos_error(error), command.front());
     }
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) continue;
+    return watch.wait_for(child);
+}
+
+void run_and_wait(const std::string& path, std::vector<std::string> command,
+                  const std::vector<std::string>& arguments) {
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    if (const auto ending = spawn_and_wait(path, command)) end_by_signal(*ending);
 }
 
 }  // namespace

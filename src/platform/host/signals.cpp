@@ -30,8 +30,8 @@ kept_signal_actions::~kept_signal_actions() {
 }
 
 signal_queue::signal_queue() {
-    const sigset_t queued = signal_set({SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2,
-                                        SIGXCPU, SIGWINCH, SIGTSTP, SIGCONT});
+    sigset_t queued = signal_set(ending_signals);
+    for (const int number : {SIGWINCH, SIGTSTP, SIGCONT}) ::sigaddset(&queued, number);
     fd_ = descriptor(::signalfd(-1, &queued, SFD_NONBLOCK | SFD_CLOEXEC));
     if (!fd_) throw file_error(to_dos_error(errno), "the terminal");
     ::sigprocmask(SIG_BLOCK, &queued, &mask_before_);

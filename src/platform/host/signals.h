@@ -10,6 +10,10 @@
 
 namespace kelvora::platform {
 
+/// The signals that end a program, each only once the terminal is as it was.
+inline constexpr std::initializer_list<int> ending_signals{SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,
+                                                           SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU};
+
 sigset_t signal_set(std::initializer_list<int> signals);
 
 /// Puts back, when it goes, the actions that these signals had when it came.
