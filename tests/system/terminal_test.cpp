@@ -106,6 +106,16 @@ TEST_F(Terminal, IsAsBeforeAfterEveryEnd) {
     }
 }
 
+TEST_F(Terminal, IsRefusedWhenItCannotPlaceTheCursor) {
+    terminal_session terminal({PROBE}, directory.path(), {.environment = {"TERM=dumb"}});
+    EXPECT_EQ(terminal.wait_for_exit(), 1);
+    const std::string blank_rows(24, '\n');
+    EXPECT_EQ(terminal.text(),
+              "probe: a \"dumb\" terminal cannot place the cursor; set TERM to the one in use\n" +
+                  blank_rows);
+    EXPECT_TRUE(terminal.is_restored());
+}
+
 TEST_F(Terminal, IsLentToAChildAndTakenBack) {
     directory.write_script("CHILD", "printf '<%s>' \"$@\"; read line; stty raw -echo");
     terminal_session& terminal = start();

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <clocale>
+#include <cstdint>
 
 #include "base/errors.h"
+#include "base/format.h"
 #include "platform/host/signals.h"
 #include "platform/host/terminal_colours.h"
 
@@ -38,6 +40,20 @@ void use_utf8() {
     }
 }
 
+/// A terminal that can only write on, such as a "dumb" one, would show every row on one line.
+void require_cursor_addressing(SCREEN* opened) {
+    // ncurses gives null for a capability that is absent and -1 for one that it does not know.
+    constexpr std::intptr_t absent = 0;
+    constexpr std::intptr_t unknown = -1;
+    const auto address = reinterpret_cast<std::intptr_t>(::tigetstr("cup"));
+    if (address != absent && address != unknown) return;
+    ::endwin();
+    ::delscreen(opened);
+    throw base::program_exit{
+        1, base::format("a \"%s\" terminal cannot place the cursor; set TERM to the one in use",
+                        environment("TERM"))};
+}
+
 SCREEN* open_terminal() {
     // ncurses would install handlers of its own for these.
     const kept_signal_actions ours{SIGINT, SIGTERM, SIGTSTP, SIGWINCH};
@@ -45,6 +61,7 @@ SCREEN* open_terminal() {
     SCREEN* opened = ::newterm(nullptr, stdout, stdin);
     if (!opened) opened = ::newterm("xterm", stdout, stdin);
     if (!opened) throw base::fatal_error("this kind of terminal is not known; set TERM");
+    require_cursor_addressing(opened);
     return opened;
 }
 
