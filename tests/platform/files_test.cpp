@@ -52,6 +52,77 @@ TEST_F(HostFiles, NamesMatchWithoutCaseUnlessTheyExistAsWritten) {
     ::unsetenv("KLV_DRIVE_Q");
 }
 
+/// Sets an environment variable for the life of the object.
+class setting {
+public:
+    setting(const char* name, const std::string& value) : name_(name) {
+        ::setenv(name, value.c_str(), 1);
+    }
+    setting(const setting&) = delete;
+    setting& operator=(const setting&) = delete;
+    ~setting() { ::unsetenv(name_); }
+
+private:
+    const char* name_;
+};
+
+/// Where a name leads, from `root`.
+std::string landing(file_system& files, std::string_view name, const std::string& root) {
+    const auto found = files.status(name);
+    if (!found) return "nowhere";
+    const std::string& real = found->real_name;
+    return real.starts_with(root) ? real.substr(root.size()) : "outside, at " + real;
+}
+
+TEST_F(HostFiles, DotDotStaysAtADrivesRootAsInTheMemoryFiles) {
+    // Each "x" above the drive's folder is where a ".." that climbed out would lead.
+    for (const char* name : {"x", "up/x", "up/drive/x", "up/drive/sub/y"}) {
+        directory.write(name, "");
+    }
+    const setting drive_q("KLV_DRIVE_Q", (directory / "up/drive").string());
+    memory_file_system memory;
+    for (const char* name : {"/x", "/drives/x", "/drives/Q/x", "/drives/Q/sub/y"}) {
+        memory.put(name, "");
+    }
+    const std::pair<file_system*, std::string> systems[] = {
+        {&files, fs::canonical(directory / "up/drive").string()}, {&memory, "/drives/Q"}};
+    for (const auto& [system, root] : systems) {
+        system->change_directory("q:\\sub");
+        for (const auto& [name, expected] : {std::pair{"q:..\\..\\x", "/x"},
+                                             {"q:\\sub\\..\\..\\SUB\\Y", "/sub/y"},
+                                             {"q:sub\\.\\..\\..\\x", "/x"},
+                                             {"q:", ""},
+                                             {"\\..\\x", "/x"},
+                                             {"..\\x", "/x"},
+                                             {"y", "/sub/y"}}) {
+            EXPECT_EQ(landing(*system, name, root), expected) << name << " from " << root;
+        }
+    }
+}
+
+TEST_F(HostFiles, CIsTheHostsTreeUntilItIsSet) {
+    for (const char* name : {"x", "c/x", "c/tmp/y"}) directory.write(name, "");
+    fs::create_directory(directory / "work");
+    files.change_directory("work");
+    const std::string top = fs::canonical(directory.path()).string() + '/';
+    std::string dos_top = top;
+    std::ranges::replace(dos_top, '/', '\\');
+    EXPECT_EQ(landing(files, dos_top + "X", top), "x");
+    EXPECT_EQ(landing(files, "c:" + dos_top + "x", top), "x");
+
+    const setting drive_c("KLV_DRIVE_C", top + "c");
+    for (const auto& [name, expected] : {std::pair<std::string, std::string>{"\\..\\x", "c/x"},
+                                         {"\\tmp\\y", "c/tmp/y"},
+                                         {"c:..\\X", "c/x"},
+                                         {"..\\x", "x"},
+                                         {top + "x", "x"}}) {
+        EXPECT_EQ(landing(files, name, top), expected) << name;
+    }
+    // The names that the command line and the programs themselves give stay the host's.
+    files.open(top + "work/new", open_mode::create);
+    EXPECT_TRUE(fs::exists(directory / "work/new"));
+}
+
 TEST_F(HostFiles, FailAsTheMemoryFilesDo) {
     directory.write("folder/file", "");
     memory_file_system memory;

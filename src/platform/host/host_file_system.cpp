@@ -24,11 +24,6 @@ file_error last_error(const std::string& path, std::string_view name) {
     return {no_directory ? dos_error::path_not_found : code, name};
 }
 
-std::string real_path(const std::string& path) {
-    const std::unique_ptr<char, void (*)(void*)> real(::realpath(path.c_str(), nullptr), std::free);
-    return real ? real.get() : path;
-}
-
 class host_file final : public file {
 public:
     host_file(descriptor opened, std::string_view name) : fd_(std::move(opened)), name_(name) {
@@ -146,7 +141,7 @@ std::optional<file_status> host_file_system::status(std::string_view name) try {
     return file_status{.is_directory = S_ISDIR(about.st_mode),
                        .is_device = !S_ISDIR(about.st_mode) && !S_ISREG(about.st_mode),
                        .is_writable = ::access(path.c_str(), W_OK) == 0,
-                       .real_name = real_path(path)};
+                       .real_name = host_real_path(path)};
 } catch (const file_error&) {
     return std::nullopt;
 }
@@ -173,7 +168,7 @@ std::vector<std::string> host_file_system::list(std::string_view pattern) {
 }
 
 std::string host_file_system::current_directory() {
-    return real_path(".");
+    return host_real_path(".");
 }
 
 void host_file_system::change_directory(std::string_view name) {
@@ -182,7 +177,7 @@ void host_file_system::change_directory(std::string_view name) {
 }
 
 std::string host_file_system::installation() {
-    return real_path(host_parent(real_path("/proc/self/exe")));
+    return host_real_path(host_parent(host_real_path("/proc/self/exe")));
 }
 
 }  // namespace kelvora::platform

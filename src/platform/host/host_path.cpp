@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "base/ascii.h"
 #include "base/file_name.h"
@@ -14,20 +16,48 @@
 namespace kelvora::platform {
 namespace {
 
+/// The separator that begins a name on the current drive; a name that begins with the other one is
+/// the host's own, as the command line and the installation give them.
+constexpr char drive_root = '\\';
+
 bool exists(const std::string& path) {
     struct stat ignored {};
     return ::lstat(path.c_str(), &ignored) == 0;
 }
 
-/// Where the components of `name` start from: nothing for the current directory.
-std::string root_of(std::string_view name) {
-    if (const auto drive = base::drive_of(name)) {
-        std::string folder = environment(std::string("KLV_DRIVE_") + *drive);
-        if (!folder.empty() && exists(folder)) return folder;
-        if (!folder.empty() || *drive != 'C') throw file_error(dos_error::not_ready, name);
-        name.remove_prefix(2);
+std::string drive_variable(char letter) {
+    return std::string("KLV_DRIVE_") + letter;
+}
+
+/// The folder that a drive means, or nothing for C: while that is unset: the host's own tree.
+/// Any other drive that is not set up is not ready.
+std::optional<std::string> drive_folder(char letter, std::string_view name) {
+    std::string folder = environment(drive_variable(letter));
+    if (!folder.empty() && exists(folder)) return folder;
+    if (!folder.empty() || letter != 'C') throw file_error(dos_error::not_ready, name);
+    return std::nullopt;
+}
+
+bool holds(const std::string& directory, const std::string& path) {
+    return path == directory || path.starts_with(base::join_path(directory, ""));
+}
+
+/// The drive whose folder holds the current directory, the innermost where folders lie within
+/// each other; C: when there is none, as DOS starts on C:.
+char current_drive() {
+    const std::string here = host_real_path(".");
+    char found = 'C';
+    std::size_t deepest = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const std::string folder = environment(drive_variable(letter));
+        if (folder.empty() || !exists(folder)) continue;
+        const std::string real = host_real_path(folder);
+        if (real.size() > deepest && holds(real, here)) {
+            found = letter;
+            deepest = real.size();
+        }
     }
-    return !name.empty() && base::is_separator(name.front()) ? "/" : "";
+    return found;
 }
 
 std::string entry_of(const std::string& directory, std::string_view component) {
@@ -39,6 +69,43 @@ std::string entry_of(const std::string& directory, std::string_view component) {
     return as_written;
 }
 
+/// `rest` from a drive's folder. ".." is worked out here rather than by the host, so that at the
+/// folder it stays there, as at a drive's root.
+std::string on_drive(std::string folder, std::string_view rest) {
+    std::vector<std::string> walked{std::move(folder)};
+    for (const std::string_view component : base::split(rest, "/\\")) {
+        if (component == "..") {
+            if (walked.size() > 1) walked.pop_back();
+        } else if (component != ".") {
+            walked.push_back(entry_of(walked.back(), component));
+        }
+    }
+    return walked.back();
+}
+
+/// `rest` in the host's own tree: from its root, or else from the current directory.
+std::string on_host(std::string_view rest) {
+    std::string path = !rest.empty() && base::is_separator(rest.front()) ? "/" : "";
+    for (const std::string_view component : base::split(rest, "/\\")) {
+        path = entry_of(path, component);
+    }
+    return path;
+}
+
+std::string resolve(std::string_view name) {
+    if (const auto drive = base::drive_of(name)) {
+        const std::string_view rest = name.substr(2);
+        if (auto folder = drive_folder(*drive, name)) return on_drive(std::move(*folder), rest);
+        return on_host(rest);
+    }
+    if (name.front() == drive_root) {
+        if (auto folder = drive_folder(current_drive(), name)) {
+            return on_drive(std::move(*folder), name);
+        }
+    }
+    return on_host(name);
+}
+
 }  // namespace
 
 std::string host_path(std::string_view name) {
@@ -48,13 +115,14 @@ std::string host_path(std::string_view name) {
     }
     if (std::string as_written(name); exists(as_written)) return as_written;
 
-    std::string path = root_of(name);
-    for (const std::string_view component :
-         base::split(name.substr(base::drive_of(name) ? 2 : 0), "/\\")) {
-        path = entry_of(path, component);
-    }
+    const std::string path = resolve(name);
     if (path.empty()) return ".";
     return base::is_separator(name.back()) ? base::join_path(path, "") : path;
+}
+
+std::string host_real_path(const std::string& path) {
+    const std::unique_ptr<char, void (*)(void*)> real(::realpath(path.c_str(), nullptr), std::free);
+    return real ? real.get() : path;
 }
 
 std::string host_parent(const std::string& path) {

@@ -17,8 +17,18 @@ std::string parent_of(const std::string& path) {
     return path.substr(0, path.rfind('/'));
 }
 
+constexpr std::string_view drives = "/drives/";
+
 std::string drive_directory(char letter) {
-    return letter == 'C' ? "" : std::string("/drives/") + letter;
+    return letter == 'C' ? "" : std::string(drives) + letter;
+}
+
+/// The directory of the drive that holds `directory`: the root for C:.
+std::string drive_holding(const std::string& directory) {
+    const std::size_t end = drives.size() + 1;
+    const bool on_drive = directory.starts_with(drives) && directory.size() >= end &&
+                          (directory.size() == end || directory[end] == '/');
+    return on_drive ? directory.substr(0, end) : "";
 }
 
 }  // namespace
@@ -87,15 +97,20 @@ private:
 };
 
 /// The name from the root, each component spelt as the entry that it matches, if any does.
+/// ".." stops at the directory of the name's drive, and a name that begins with '\' is on the
+/// drive of the current directory, as on the host.
 std::string memory_file_system::absolute(std::string_view name) const {
     const auto drive = base::drive_of(name);
     if (drive) name.remove_prefix(2);
     const bool rooted = !name.empty() && base::is_separator(name.front());
-    std::string path = drive ? drive_directory(*drive) : "";
+    std::string path = drive                            ? drive_directory(*drive)
+                       : rooted && name.front() == '\\' ? drive_holding(current_)
+                                                        : "";
+    const std::size_t floor = path.size();
     if (!rooted && path.empty()) path = current_;
     for (const std::string_view component : base::split(name, "/\\")) {
         if (component == "..") {
-            path = parent_of(path);
+            if (path.size() > floor) path = parent_of(path);
         } else if (component != ".") {
             path = spelling_of(path.append("/").append(component));
         }

@@ -10,7 +10,8 @@ namespace kelvora::platform {
 
 /// Files in memory, with failures on demand. Names follow the host's rules. The current directory
 /// starts as "/work", the installation is "/kelvora", and drive X is "/drives/X": not ready until
-/// that directory exists. It must outlive the files opened on it.
+/// that directory exists. ".." stops at a drive's directory, and a name that begins with '\' is on
+/// the drive that holds the current directory. It must outlive the files opened on it.
 class memory_file_system final : public file_system {
 public:
     enum class operation { open, read, write, truncate, sync, permissions, remove, rename, list };
