@@ -38,4 +38,9 @@ int run_program(std::string_view name, const program& entry, machine& pc, const 
 /// The whole of a `main`: run_program on the machine that this process runs on.
 int run_on_host(std::string_view name, const program& entry, int argc, char** argv);
 
+/// Opens the null device on each of standard input, output and error that was closed when the
+/// program started. A `main` calls it first, so that no file that the program opens takes one of
+/// those numbers and is read as keys or written to as the terminal.
+void open_closed_standard_descriptors();
+
 }  // namespace kelvora::platform

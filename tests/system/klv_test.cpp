@@ -127,5 +127,31 @@ TEST_F(Klv, RunsInAScript) {
     EXPECT_THAT(broken.err, StartsWith("klv: demo.kbs:2: "));
 }
 
+TEST_F(Klv, LeavesNoClosedStandardDescriptorForAFileToTake) {
+    work.write("demo.kbs", R"(AUTORUN; ASKALL;
+        ACTIONS PRINT "printed line" FIND x WRITEVAL answer, x DBAPPEND missing;)");
+    struct closing {
+        const char* redirection;
+        const char* answer;
+        const char* error;
+    };
+    // Were klv.prn to take the closed number, it would be read as the answer, or the error line
+    // would be written into it.
+    for (const auto& [redirection, answer, error] : {closing{"<&-", "none", "the input ended"},
+                                                     {"2>&-", "forty\r\n", ""},
+                                                     {">&-", "forty\r\n", "missing.dbf"}}) {
+        const command_result result = run_command(
+            {"sh", "-c", "exec \"$0\" demo " + std::string(redirection), command.front()},
+            work.path(), "forty\n");
+        EXPECT_EQ(result.exit_code, 1) << redirection;
+        EXPECT_THAT(result.err, HasSubstr(error)) << redirection;
+        EXPECT_EQ(work.read("klv.prn"), "printed line\r\n") << redirection;
+        const bool answered = std::filesystem::exists(work / "answer");
+        EXPECT_EQ(answered ? work.read("answer") : "none", answer) << redirection;
+        std::filesystem::remove(work / "klv.prn");
+        std::filesystem::remove(work / "answer");
+    }
+}
+
 }  // namespace
 }  // namespace kelvora::test
