@@ -99,6 +99,7 @@ std::optional<std::string> prompts::askfile(std::string_view prompt, int max_len
 }
 
 field_result prompts::fieldedit(const promptfield& field) {
+    const std::optional<platform::position> outer_prompt = screen_.prompt();
     std::string text;
     if (field.in_form) {
         screen_.move_cursor(field.where);
@@ -117,7 +118,10 @@ field_result prompts::fieldedit(const promptfield& field) {
         }
         show_field(field, text, true);
     }
-    if (!field.in_form) show_field(field, text, false);
+    if (!field.in_form) {
+        show_field(field, text, false);
+        screen_.set_prompt(outer_prompt);
+    }
     return {text, typed};
 }
 
@@ -135,7 +139,7 @@ void prompts::show_field(const promptfield& field, std::string_view text, bool w
     if (field.in_form) {
         screen_.move_cursor(next);
     } else {
-        screen_.put(next, prompt_cursor);
+        put_prompt_cursor(next);
     }
 }
 
@@ -143,6 +147,7 @@ void prompts::prtscreen() {
     const std::string copy = printable_copy(screen_);
     const auto message_row = screen_.row(row::message);
     const std::vector<platform::cell> covered(message_row.begin(), message_row.end());
+    const std::optional<platform::position> covered_prompt = screen_.prompt();
     // The message may interrupt another, so it waits by itself and puts that one back.
     keycode typed = key::print_screen;
     for (; typed != key::escape; typed = keys_.rawkey()) {
@@ -151,6 +156,7 @@ void prompts::prtscreen() {
         show_error("The printer is not ready.");
     }
     screen_.write({row::message, 0}, covered);
+    screen_.set_prompt(covered_prompt);
 }
 
 keycode prompts::next_key() {
@@ -161,7 +167,13 @@ keycode prompts::next_key() {
 
 void prompts::show_question(std::string_view text) {
     status_.show_message(text);
-    screen_.put({row::message, static_cast<int>(text.size())}, prompt_cursor);
+    put_prompt_cursor({row::message, static_cast<int>(text.size())});
+}
+
+/// The cursor stays in the text, so the screen is told where the answer goes.
+void prompts::put_prompt_cursor(platform::position where) {
+    screen_.put(where, prompt_cursor);
+    screen_.set_prompt(where);
 }
 
 void prompts::show_error(std::string_view text) {

@@ -64,6 +64,7 @@ private:
     void show_question(std::string_view text);
     void show_error(std::string_view text);
     void show_field(const promptfield& field, std::string_view text, bool with_cursor);
+    void put_prompt_cursor(platform::position where);
 
     platform::text_screen& screen_;
     keyboard& keys_;

@@ -102,11 +102,13 @@ void status_lines::drawruler(int hoffset) {
         mark(settings_.rightmargin, right_margin_mark);
     }
     screen_.write({row::message, 0}, ruler, plain);
+    screen_.set_prompt(std::nullopt);
 }
 
 void status_lines::show_message(std::string_view text) {
     clrline(screen_, {row::message, 0});
     screen_.write({row::message, 0}, text, plain);
+    screen_.set_prompt(platform::position{row::message, static_cast<int>(text.size())});
 }
 
 void status_lines::restore_message_row() {
@@ -114,6 +116,7 @@ void status_lines::restore_message_row() {
         drawruler(hoffset_);
     } else {
         clrline(screen_, {row::message, 0});
+        screen_.set_prompt(std::nullopt);
     }
 }
 

@@ -23,7 +23,8 @@ public:
 
     /// For a screen whose first column is column `hoffset` of the text.
     void drawruler(int hoffset);
-    /// Puts a text on the message row, until restore_message_row brings the ruler back.
+    /// Puts a text on the message row, until restore_message_row brings the ruler back. Meanwhile
+    /// the row is the screen's prompt, so that a short terminal still shows it.
     void show_message(std::string_view text);
     void restore_message_row();
 

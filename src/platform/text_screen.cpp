@@ -63,6 +63,7 @@ void text_screen::fill(box area, cell value) {
 void text_screen::clear(attribute attr) {
     fill(whole_screen, {' ', attr});
     cursor_ = last_written_ = {};
+    prompt_.reset();
 }
 
 void text_screen::scroll(box area, int lines, attribute attr) {

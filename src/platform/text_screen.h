@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -37,7 +38,7 @@ public:
     void write(position where, std::span<const cell> cells);
     void write(position where, std::string_view text, attribute attr);
     void fill(box area, cell value);
-    /// Blanks the screen and puts the cursor at its top left.
+    /// Blanks the screen, puts the cursor at its top left and forgets the prompt.
     void clear(attribute attr = plain_attribute);
     /// Moves the contents of `area` up (or down, for negative `lines`); freed rows become blank.
     void scroll(box area, int lines, attribute attr);
@@ -50,6 +51,10 @@ public:
 
     /// Where the user is looking: the cursor if it shows, else the last cell written.
     position focus() const;
+    /// Where a question or a message waits for the user away from the cursor, if anywhere. A
+    /// terminal too small for the screen gives up every other row before the prompt's.
+    std::optional<position> prompt() const { return prompt_; }
+    void set_prompt(std::optional<position> where) { prompt_ = where; }
     /// Whether any cell was ever written. A program that writes none never takes the terminal.
     bool used() const { return used_; }
 
@@ -59,6 +64,7 @@ private:
     std::array<cell, screen_rows * screen_cols> cells_{};
     position cursor_;
     position last_written_;
+    std::optional<position> prompt_;
     cursor_shape shape_ = cursor_shape::underline;
     bool used_ = false;
 };

@@ -1,12 +1,16 @@
 #include <random>
 
 #include "base/ascii.h"
+#include "base/text.h"
 #include "editor_fixture.h"
+#include "platform/code_page.h"
+#include "platform/host/text_layout.h"
 
 namespace kelvora::klve {
 namespace {
 
 using platform::dos_error;
+using operation = platform::memory_file_system::operation;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -32,6 +36,53 @@ TEST(Frame, LabelsTheKeysForTheModifierHeld) {
         editor pc;
         pc.edit(repeat("<F12>", presses));
         EXPECT_EQ(pc.row(24), labels[presses % 4]);
+    }
+}
+
+/// The mouse's measure of a text cell.
+constexpr int cell_pixels = 8;
+
+/// A row of the screen as a terminal of `rows` rows shows it.
+std::string shown_row(const platform::text_screen& screen, int rows, int number) {
+    const platform::terminal_layout layout = platform::lay_out_text(screen, {rows, 80}, false);
+    const platform::terminal_grid& grid = layout.grid;
+    for (int row = 0; row < grid.size.rows; ++row) {
+        if (layout.row_pixels[row].first != number * cell_pixels) continue;
+        std::string text;
+        for (int col = 0; col < grid.size.cols; ++col)
+            text += platform::to_utf8(grid.at({row, col}).ch);
+        return std::string(base::trim_right(text));
+    }
+    return "(left out)";
+}
+
+TEST(Frame, KeepsEveryQuestionAndErrorInViewOnAShortTerminal) {
+    const struct {
+        std::string keys;
+        int rows;
+        bool disk_full;
+        int row;
+        std::string shown;
+    } cases[] = {
+        {"<F12><F12><F12><F6>", 19, false, 22, "Save as \"doc.txt\" (Y or N)? █"},
+        {"<Alt-F6>nmy ", 19, false, 22,
+         "Please enter the file where you want to save your text:  my █"},
+        {"x<Alt-F6>y", 19, true, 22, "Disk full on drive C:  Press Esc. █"},
+        {"<Alt-F6>y", 1, true, 22, "Disk full on drive C:  Press Esc. █"},
+        {repeat("<Down>", 17) + "<Shift-F3>", 10, false, 1, "Search fwd for:       █"},
+    };
+    for (const auto& c : cases) {
+        editor pc(numbered_lines(30));
+        if (c.disk_full) {
+            pc.files.fault = [](operation what, const std::string&) {
+                return what == operation::write ? std::optional(dos_error::disk_full)
+                                                : std::nullopt;
+            };
+        }
+        std::string shown;
+        pc.user.type(c.keys).on_wait([&] { shown = shown_row(pc.console.text(), c.rows, c.row); });
+        pc.edit("<Esc><Alt-F8>y");
+        EXPECT_EQ(shown, c.shown) << c.keys;
     }
 }
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/host/text_layout.h"
 #include "platform/memory/memory_machine.h"
@@ -61,6 +61,42 @@ TEST(TextLayout, FollowsTheFocusWhenNoRowCanBeLeftOut) {
     screen.move_cursor({24, 0});
     EXPECT_EQ(lay_out_text(screen, {24, 80}, false).pixels_at({23, 0}).top, 24 * 8)
         << "the cursor's row stays although it is blank";
+}
+
+/// The mouse's measure of a text cell.
+constexpr int cell_pixels = 8;
+
+/// The rows or the columns of the screen that a layout shows.
+std::vector<int> numbers_shown(const std::vector<terminal_layout::extent>& extents) {
+    std::vector<int> numbers;
+    numbers.reserve(extents.size());
+    for (const auto& extent : extents) numbers.push_back(extent.first / cell_pixels);
+    return numbers;
+}
+
+TEST(TextLayout, ShowsThePromptsRowAndColumnWhateverTheRoom) {
+    text_screen screen;
+    screen.fill(whole_screen, {'x'});
+    screen.move_cursor({3, 70});
+    screen.set_prompt(position{22, 10});
+    const struct {
+        terminal_size room;
+        std::vector<int> rows;
+        std::optional<position> cursor;
+    } cases[] = {
+        {{19, 80}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22}, {{3, 70}}},
+        {{2, 80}, {3, 22}, {{0, 70}}},
+        {{1, 80}, {22}, std::nullopt},
+        {{2, 40}, {3, 22}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.room.rows << " x " << c.room.cols);
+        const terminal_layout layout = lay_out_text(screen, c.room, false);
+        EXPECT_EQ(numbers_shown(layout.row_pixels), c.rows);
+        EXPECT_THAT(numbers_shown(layout.col_pixels), testing::Contains(10));
+        const bool cursor_shown = layout.grid.shape != cursor_shape::hidden;
+        EXPECT_EQ(cursor_shown ? std::optional(layout.grid.cursor) : std::nullopt, c.cursor);
+    }
 }
 
 }  // namespace

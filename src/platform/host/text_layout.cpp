@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "platform/code_page.h"
 
@@ -28,12 +29,18 @@ std::vector<int> first_numbers(int count) {
     return numbers;
 }
 
+bool must_show(const text_screen& screen, int row) {
+    const bool has_cursor = screen.cursor_visible() && screen.cursor().row == row;
+    return has_cursor || (screen.prompt() && screen.prompt()->row == row);
+}
+
 /// Leaves rows out from the bottom up, so that text growing down a window stays where it is.
 void leave_out(std::vector<int>& rows, const text_screen& screen, int room, bool (*dull)(cell)) {
     for (auto row = rows.end(); row != rows.begin() && std::ssize(rows) > room;) {
         --row;
-        const bool has_cursor = screen.cursor_visible() && screen.cursor().row == *row;
-        if (!has_cursor && std::ranges::all_of(screen.row(*row), dull)) row = rows.erase(row);
+        if (!must_show(screen, *row) && std::ranges::all_of(screen.row(*row), dull)) {
+            row = rows.erase(row);
+        }
     }
 }
 
@@ -49,7 +56,20 @@ std::vector<int> rows_to_show(const text_screen& screen, int room) {
     std::vector<int> rows = first_numbers(screen_rows);
     leave_out(rows, screen, room, is_blank);
     leave_out(rows, screen, room, is_blank_or_frame);
-    return follow(rows, screen.focus().row, room);
+    const std::optional<position> prompt = screen.prompt();
+    if (!prompt || room == 0) return follow(rows, screen.focus().row, room);
+
+    // The user cannot answer a question that is not there, nor read an error that waits for Esc:
+    // the rest follows the focus in the room that the prompt's row leaves.
+    std::erase(rows, prompt->row);
+    rows = follow(rows, screen.focus().row, room - 1);
+    rows.insert(std::ranges::upper_bound(rows, prompt->row), prompt->row);
+    return rows;
+}
+
+int focus_col(const text_screen& screen) {
+    const std::optional<position> prompt = screen.prompt();
+    return prompt ? prompt->col : screen.focus().col;
 }
 
 /// The monochrome adapter knows plain, bright, underlined, reverse and invisible text.
@@ -87,7 +107,7 @@ int index_of(const std::vector<int>& numbers, int number) {
 
 terminal_layout lay_out_text(const text_screen& screen, terminal_size room, bool monochrome) {
     const std::vector<int> rows = rows_to_show(screen, room.rows);
-    const std::vector<int> cols = follow(first_numbers(screen_cols), screen.focus().col, room.cols);
+    const std::vector<int> cols = follow(first_numbers(screen_cols), focus_col(screen), room.cols);
 
     terminal_grid grid{.size = {static_cast<int>(rows.size()), static_cast<int>(cols.size())}};
     grid.cells.reserve(rows.size() * cols.size());
@@ -95,8 +115,10 @@ terminal_layout lay_out_text(const text_screen& screen, terminal_size room, bool
         for (const int col : cols)
             grid.cells.push_back(to_terminal(screen.at({row, col}), monochrome));
     }
-    if (screen.cursor_visible()) {
-        grid.cursor = {index_of(rows, screen.cursor().row), index_of(cols, screen.cursor().col)};
+    const position cursor{index_of(rows, screen.cursor().row), index_of(cols, screen.cursor().col)};
+    // The room that a prompt needs may have cost the cursor's row or column.
+    if (screen.cursor_visible() && grid.size.rows > cursor.row && grid.size.cols > cursor.col) {
+        grid.cursor = cursor;
         grid.shape = screen.shape();
     }
     return {std::move(grid), pixels_of(rows), pixels_of(cols)};
