@@ -54,6 +54,12 @@ std::string_view extension_of(std::string_view name) {
     return name.substr(without_extension(name).size());
 }
 
+std::string_view without_last_extension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    const bool in_name = dot != std::string_view::npos && dot > directory_of(name).size();
+    return in_name ? name.substr(0, dot) : name;
+}
+
 std::string join_path(std::string_view directory, std::string_view name) {
     std::string path(directory);
     if (!path.empty() && !is_separator(path.back())) path += '/';

@@ -23,6 +23,9 @@ std::string_view last_component(std::string_view name);
 /// The name up to the first '.' of its last component, and the rest from that '.' on.
 std::string_view without_extension(std::string_view name);
 std::string_view extension_of(std::string_view name);
+/// The name up to the last '.' of its last component, or all of it where that component has no
+/// '.' after its first character (".bashrc" is a name, not an extension).
+std::string_view without_last_extension(std::string_view name);
 
 /// Puts a separator between the two unless `directory` is empty or ends in one.
 std::string join_path(std::string_view directory, std::string_view name);

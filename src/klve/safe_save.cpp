@@ -85,7 +85,8 @@ private:
 };
 
 std::string backup_name(file_system& files, const std::string& target) {
-    const std::string usual = std::string(base::without_extension(target)) + ".bak";
+    // Of notes.v1.txt and notes.v2.txt each has a backup of its own.
+    const std::string usual = std::string(base::without_last_extension(target)) + ".bak";
     const auto status = files.status(usual);
     return status && status->real_name == target ? target + ".bak" : usual;
 }

@@ -16,13 +16,21 @@ TEST(Nocasecmp, FoldsOnlyAsciiAndSortsTheUpperHalfFirst) {
 }
 
 TEST(FileName, HasItsExtensionInTheLastComponent) {
-    for (const auto& [name, stem] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"./demo", "./demo"},
-             {"../rules.d/demo.old.kbs", "../rules.d/demo"},
-             {"v1.0\\demo", "v1.0\\demo"},
-             {"b:demo.kbs", "b:demo"},
-         }) {
-        EXPECT_EQ(without_extension(name), stem);
+    const struct {
+        const char* name;
+        const char* stem;
+        const char* without_last;
+    } cases[] = {
+        {"./demo", "./demo", "./demo"},
+        {"../rules.d/demo.old.kbs", "../rules.d/demo", "../rules.d/demo.old"},
+        {"v1.0\\demo", "v1.0\\demo", "v1.0\\demo"},
+        {"b:demo.kbs", "b:demo", "b:demo"},
+        {"my.d/.bashrc", "my.d/", "my.d/.bashrc"},
+        {"b:.x", "b:", "b:.x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(without_extension(c.name), c.stem);
+        EXPECT_EQ(without_last_extension(c.name), c.without_last) << c.name;
     }
     EXPECT_EQ(last_component("b:demo.kbs"), "demo.kbs");
 }
