@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::size_t block_buffer_size = 2048;
 constexpr std::size_t file_piece_size = 1920;
-constexpr int max_name_length = 15;
 
 char style_of_letter(char letter) {
     switch (letter) {
@@ -146,7 +145,7 @@ void blocks::insfile() {
 
 /// Asks until a file opens. Null when the user gives no name.
 std::unique_ptr<platform::file> blocks::askexisting(std::string_view prompt) {
-    while (const auto name = ask_.askfile(prompt, max_name_length)) {
+    while (const auto name = ask_.askfile(prompt)) {
         try {
             if (auto file = drives_.dosopen(*name)) return file;
             ask_.showerr(base::format("The file \"%s\" does not exist.", *name));

@@ -92,8 +92,8 @@ std::optional<std::string> prompts::asktext(std::string_view prompt, int max_len
     return std::move(typed.text);
 }
 
-std::optional<std::string> prompts::askfile(std::string_view prompt, int max_length) {
-    std::optional<std::string> name = asktext(prompt, max_length, is_name_character);
+std::optional<std::string> prompts::askfile(std::string_view prompt) {
+    std::optional<std::string> name = asktext(prompt, max_file_name_length, is_name_character);
     if (name && name->empty()) name.reset();
     return name;
 }

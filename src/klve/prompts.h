@@ -10,6 +10,9 @@
 
 namespace kelvora::klve {
 
+/// The longest file name that a prompt takes, whatever it is for.
+inline constexpr int max_file_name_length = 63;
+
 /// Whether a file name may hold the character: any that a host path may hold and the keyboard
 /// can type, so that a name never loses one and comes to mean another place.
 bool is_name_character(char c);
@@ -52,7 +55,7 @@ public:
     std::optional<std::string> asktext(std::string_view prompt, int max_length,
                                        bool (*allowed)(char));
     /// A file name as typed, since case tells names apart; nothing for Esc or an empty answer.
-    std::optional<std::string> askfile(std::string_view prompt, int max_length);
+    std::optional<std::string> askfile(std::string_view prompt);
 
     field_result fieldedit(const promptfield& field);
 

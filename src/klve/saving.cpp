@@ -7,7 +7,6 @@
 namespace kelvora::klve {
 namespace {
 
-constexpr int max_name_length = 63;
 /// What the question leaves of the row.
 constexpr std::size_t max_shown_name = 58;
 
@@ -36,8 +35,7 @@ bool saving::saveas() {
     const answer same_name = ask_.askyn(base::format("Save as \"%s\"", shortened(filename_)));
     if (same_name != answer::no) return same_name == answer::yes && savefile(filename_);
 
-    const auto name =
-        ask_.askfile("Please enter the file where you want to save your text:  ", max_name_length);
+    const auto name = ask_.askfile("Please enter the file where you want to save your text:  ");
     return name && savefile(with_extension(*name, filename_));
 }
 

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "klve/prompts.h"
 
 namespace kelvora::klve {
 namespace {
@@ -100,11 +101,18 @@ TEST(InsertingAFile, AsksUntilOneOpensAndConvertsIt) {
     EXPECT_EQ(pc.file(), saved_form("a" + numbered_lines(500) + "        xb\n"));
 }
 
-TEST(InsertingAFile, TakesTheNameAsTyped) {
-    editor pc("ab\n");
-    pc.files.put("~/a b;c.txt", "in\n");
-    EXPECT_EQ(pc.edit("<Alt-F4>~/a b;c.txt<Enter><Alt-F6>y"), 0) << pc.message();
-    EXPECT_EQ(pc.file(), saved_form("in\nab\n"));
+TEST(InsertingAFile, TakesTheNameAsTypedAndAsLongAsSaveAsTakes) {
+    const std::string longest = "../m.d/" + repeat("x", max_file_name_length - 11) + ".txt";
+    for (const std::string name : {"~/a b;c.txt", "../m.d/in f;1.txt", longest.c_str()}) {
+        editor pc;
+        pc.files.put("sub/doc.txt", "ab\n");
+        pc.files.put("sub/" + name, "in\n");
+        pc.files.change_directory("sub");
+        // Saved under the same name, so that what was inserted is the file's old text.
+        EXPECT_EQ(pc.edit(base::format("<Alt-F4>%s<Enter><Alt-F6>n%s<Enter>", name, name)), 0)
+            << name << ": " << pc.message();
+        EXPECT_EQ(pc.files.get("/work/sub/" + name), saved_form("in\nab\n")) << name;
+    }
 }
 
 }  // namespace
