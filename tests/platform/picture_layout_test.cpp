@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "platform/code_page.h"
@@ -71,6 +73,81 @@ TEST(PictureLayout, ShowsASpotOfFiveByFivePixelsAsABlockWhereverItFallsAndLinesC
                                    .ch;
         EXPECT_NE(std::u32string_view(U"▘▝▀▖▌▞▛▗▚▐▜▄▙▟█").find(shown), std::u32string_view::npos)
             << to_utf8(shown);
+    }
+}
+
+/// A node of a tree, as the trace viewer draws it small: a ring of three by three pixels on a
+/// line through its middle.
+void node(pixel_screen& screen, point middle, int from_x, int to_x) {
+    screen.fill({middle.x - 1, middle.y - 1, middle.x + 1, middle.y + 1}, 1);
+    screen.fill({from_x, middle.y, to_x, middle.y}, 1);
+}
+
+/// The left end of a strip chart: its frame's edge, and columns three pixels wide filled up to
+/// a value, each topped with a line of another colour that ends in a black pixel.
+void chart_columns(pixel_screen& screen, point corner, std::initializer_list<int> tops) {
+    screen.fill({corner.x, corner.y - 50, corner.x, corner.y}, colour::green);
+    int x = corner.x + 1;
+    for (const int top : tops) {
+        screen.fill({x, top, x + 2, corner.y}, colour::green);
+        screen.fill({x, top, x + 2, top}, colour::yellow);
+        screen.set({x + 2, top}, colour::black);
+        x += 3;
+    }
+}
+
+TEST(PictureLayout, KeepsLinesAsLinesWhereTheyRunCloseAndBesideASpot) {
+    struct example {
+        const char* what;
+        int mode;
+        std::function<void(pixel_screen&)> draw;
+        int row;
+        const char* shown;
+    };
+    const auto field = [](pixel_screen& screen, rect area) {
+        screen.fill(area, colour::white);
+        screen.fill(area.grown_by(-1), colour::blue);
+    };
+    const example examples[] = {
+        {"the top of a filled box", 16,
+         [&](pixel_screen& s) {
+             field(s, {103, 82, 160, 99});
+         },
+         5, "            ⢀⣀⣀⣀⣀⣀⣀⣀⡀"},
+        {"the edges of two filled boxes 10 pixels apart", 16,
+         [&](pixel_screen& s) {
+             field(s, {103, 82, 160, 99});
+             field(s, {103, 110, 160, 127});
+         },
+         7, "            ⢈⣉⣉⣉⣉⣉⣉⣉⡁"},
+        {"a frame's edge over two marks and a node", video_mode::hercules,
+         [](pixel_screen& s) {
+             s.fill({1, 1, 250, 1}, 1);
+             s.fill({1, 1, 1, 60}, 1);
+             s.fill({8, 4, 12, 8}, 1);
+             s.fill({188, 4, 192, 8}, 1);
+             node(s, {68, 9}, 13, 68);
+         },
+         0, "⡿█⣉⣉⣉⣉⣉⣩⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠹▛⠉⠉⠉⠉⠉⠉"},
+        {"two nodes close together", video_mode::hercules,
+         [](pixel_screen& s) {
+             node(s, {128, 34}, 110, 160);
+             node(s, {128, 39}, 122, 160);
+         },
+         2, "            ⠤⢤⣦⣤⣤⣤"},
+        {"a strip chart's frame beside its columns", 14,
+         [](pixel_screen& s) {
+             chart_columns(s, {417, 163}, {154, 153, 151, 151, 150});
+         },
+         19, "                                                    ⡟ ⡇"},
+    };
+    // Each row shows its lines as dots, and a spot as a block that leaves the lines beside it
+    // whole.
+    for (const auto& [what, mode, draw, row, shown] : examples) {
+        SCOPED_TRACE(what);
+        pixel_screen screen = picture(mode);
+        draw(screen);
+        EXPECT_EQ(row_text(lay_out_picture(screen, {25, 80}), row), shown);
     }
 }
 

@@ -37,19 +37,32 @@ coverage cover(const pixel_screen& screen, terminal_layout::extent xs, terminal_
     return found;
 }
 
-/// Whether a pixel of `xs` by `ys` is the middle of three by three pixels that are all ink: a
-/// spot too thick to be a line, however small.
-bool holds_spot(const pixel_screen& screen, terminal_layout::extent xs, terminal_layout::extent ys,
-                std::uint8_t paper) {
-    const rect inside = screen.bounds().grown_by(-1);
-    const auto is_ink = [&](int x, int y) { return screen.at({x, y}) != paper; };
-    for (int y = std::max(ys.first, inside.top); y <= std::min(ys.last, inside.bottom); ++y) {
-        for (int x = std::max(xs.first, inside.left); x <= std::min(xs.last, inside.right); ++x) {
-            if (is_ink(x - 1, y - 1) && is_ink(x, y - 1) && is_ink(x + 1, y - 1) &&
-                is_ink(x - 1, y) && is_ink(x, y) && is_ink(x + 1, y) && is_ink(x - 1, y + 1) &&
-                is_ink(x, y + 1) && is_ink(x + 1, y + 1)) {
-                return true;
+/// Marks of five by five pixels, such as the corners that the trace viewer puts on its overview,
+/// must stand out. Lines, even two pixels thick, the edges of boxes a few pixels apart and small
+/// circles hold no square of one colour as large.
+constexpr int spot_size = 5;
+constexpr int spot_reach = spot_size / 2;
+
+/// Whether a pixel of `area` is the middle of a square of `spot_size` pixels of one colour that is
+/// not `paper`. The square may reach into the cells around, since a spot that straddles cells has
+/// its middle in one of them all the same. A shape of several colours, such as a button on a
+/// panel, is left to the rule for filled shapes.
+bool holds_spot(const pixel_screen& screen, const rect& area, std::uint8_t paper) {
+    const rect middles = area.clipped_to(screen.bounds().grown_by(-spot_reach));
+    const auto is_middle = [&](int x, int y) {
+        const std::uint8_t ink = screen.at({x, y});
+        if (ink == paper) return false;
+        for (int row = y - spot_reach; row <= y + spot_reach; ++row) {
+            if (std::ranges::count(screen.row(row).subspan(x - spot_reach, spot_size), ink) !=
+                spot_size) {
+                return false;
             }
+        }
+        return true;
+    };
+    for (int y = middles.top; y <= middles.bottom; ++y) {
+        for (int x = middles.left; x <= middles.right; ++x) {
+            if (is_middle(x, y)) return true;
         }
     }
     return false;
@@ -71,22 +84,17 @@ char32_t shape_of(const pixel_screen& screen, const rect& area, std::uint8_t pap
     }
 
     unsigned filled = 0;
-    unsigned spotted = 0;
+    unsigned inked = 0;
     for (std::size_t i = 0; i < quarters.size(); ++i) {
+        if (quarters[i].inked > 0) inked |= 1U << i;
         if (2 * quarters[i].inked >= quarters[i].pixels) filled |= 1U << i;
-        const int col = static_cast<int>(i) % dot_cols;
-        const int row = static_cast<int>(i) / dot_cols * 2;
-        const terminal_layout::extent ys{share_of({area.top, area.bottom}, row, dot_rows).first,
-                                         share_of({area.top, area.bottom}, row + 1, dot_rows).last};
-        if (quarters[i].inked > 0 &&
-            holds_spot(screen, share_of({area.left, area.right}, col, dot_cols), ys, paper)) {
-            spotted |= 1U << i;
-        }
     }
-    // A line one pixel thick covers no more than half of the dots that it crosses. A spot, such
-    // as a mark on a line, shows as a block, so that it is not lost among the dots.
-    const bool solid = (2 * lit_dots.inked > lit_dots.pixels && filled != 0) || spotted != 0;
-    return solid ? quarter_blocks[filled | spotted] : empty_braille + dots;
+    // A spot shows as a block, so that it is not lost among the dots; and so does every quarter
+    // with ink beside it, so that the lines and frames that pass the spot are not broken there.
+    if (holds_spot(screen, area, paper)) return quarter_blocks[inked];
+    // A line one pixel thick covers no more than half of the dots that it crosses.
+    const bool solid = 2 * lit_dots.inked > lit_dots.pixels && filled != 0;
+    return solid ? quarter_blocks[filled] : empty_braille + dots;
 }
 
 }  // namespace

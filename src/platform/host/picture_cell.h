@@ -14,8 +14,9 @@ namespace kelvora::platform {
 std::optional<std::uint8_t> commonest_colour(const pixel_screen& screen, rect area,
                                              std::optional<std::uint8_t> except = {});
 
-/// Block characters for the edges of filled shapes, and braille dots for lines, of which not even
-/// a single pixel is lost. `area` must be on the screen and not empty.
+/// Block characters for the edges of filled shapes and for spots of ink at least five pixels
+/// square, and braille dots for lines, of which not even a single pixel is lost. `area` must be on
+/// the screen and not empty.
 terminal_cell picture_cell(const pixel_screen& screen, rect area);
 
 /// Share number `index` of `count` even ones. None is empty, so they overlap when pixels are few.
