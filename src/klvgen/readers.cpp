@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view separators = " ,\t\a\r\n\x1A";
 constexpr std::string_view name_punctuation = ".-_!@#$%^&*?|[]";
+// Some editors put one in front of every file that they save.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 constexpr int names_row = 0;
 constexpr int first_example_row = 2;
@@ -28,8 +30,11 @@ bool is_name_character(char c) {
 /// Splits a text table into names and other single characters. A NUL ends the text.
 class tokenizer {
 public:
+    /// A UTF-8 byte-order mark in front of the text is passed over.
     explicit tokenizer(std::unique_ptr<platform::file> input)
-        : file_(input->name()), text_(std::move(input)) {}
+        : file_(input->name()), text_(std::move(input)) {
+        skip_byte_order_mark();
+    }
 
     std::optional<std::string> next() {
         while (separators.find(peek()) != std::string_view::npos) {
@@ -49,6 +54,12 @@ public:
     std::int64_t line() const { return line_; }
 
 private:
+    void skip_byte_order_mark() {
+        for (const char c : byte_order_mark) {
+            if (text_.get() != c) return text_.seek(0);
+        }
+    }
+
     char peek() { return text_.peek().value_or('\0'); }
     char take() { return text_.get().value_or('\0'); }
 

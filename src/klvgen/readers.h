@@ -10,7 +10,8 @@
 namespace kelvora::klvgen {
 
 /// The names on the first line, then an example on each line that is not empty. Blanks, tabs and
-/// commas separate the cells.
+/// commas separate the cells, and several side by side count as one. A UTF-8 byte-order mark at
+/// the start is passed over.
 example_table readtext(std::unique_ptr<platform::file> input);
 
 /// The names in the first row, then a row to underline them, then an example in each row. Formula

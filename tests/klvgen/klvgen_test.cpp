@@ -96,6 +96,7 @@ TEST(Klvgen, WritesWhatTheTableCallsFor) {
         {"Text", "a b g\nx y", HasSubstr("IF\ta=x\nTHEN\tb=y;")},
         {"Text", "a g\nx y\0\nz z"s, Not(HasSubstr("z"))},
         {"Text", "a g\nx " + longest_word, HasSubstr("g=" + longest_word + ';')},
+        {"Text", "\xEF\xBB\xBF"s + "a g\nx y", HasSubstr("IF\ta=x\nTHEN\tg=y;")},
         {"Text", numbered(21, " a", "") + '\n' + numbered(21, " v", ""), HasSubstr("\ta21=v21;")},
         {"Text", "a g\n" + numbered(599, "1 v", "\n"), HasSubstr("RULE 598\n")},
         {"Worksht",
