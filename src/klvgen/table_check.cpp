@@ -25,11 +25,18 @@ bool is_word(std::string_view text) {
     return !text.empty() && text.size() <= longest_word;
 }
 
-/// A cell may hold any byte, and a message is one line for a terminal.
-std::string quoted(std::string text) {
-    std::ranges::replace_if(
-        text, [](char c) { return !base::is_printable(c); }, '?');
-    return '"' + text + '"';
+/// A cell may hold any byte, and a message is one line for a terminal. A byte that could not be
+/// shown is written as its value, so that the user can find it.
+std::string quoted(std::string_view text) {
+    std::string shown = "\"";
+    for (const char c : text) {
+        if (base::is_printable(c)) {
+            shown += c;
+        } else {
+            shown += base::format("<%sh>", base::to_upper(base::format("%02x", c & 0xFF)));
+        }
+    }
+    return shown + '"';
 }
 
 std::string not_a_word(const std::string& text) {
