@@ -1,22 +1,9 @@
 // The input is two digits (the kind of table, and which change to a file fails) and a table.
 
-#include "engine/reader/statement_syntax.h"
 #include "klv_machine.h"
 #include "klvgen/klvgen.h"
 
 namespace kelvora {
-namespace {
-
-/// klvgen does not know the statements; its manual tells the user to avoid their names.
-bool goal_is_a_statement(std::string_view rule_base) {
-    static const engine::message_table messages(shipped_messages());
-    static const engine::keyword_index statements(engine::statement_table(), messages);
-    std::string goal;
-    base::scan(rule_base, "ACTIONS FIND %s", goal);
-    return statements.find(goal) != nullptr;
-}
-
-}  // namespace
 
 void fuzz(std::string_view input) {
     constexpr const char* kinds[] = {"Text", "Worksht", "Database"};
@@ -35,8 +22,7 @@ void fuzz(std::string_view input) {
 
     pc.files.fault = nullptr;
     pc.script("q");
-    require(pc.run_klv(rule_base) || goal_is_a_statement(rule_base),
-            "klv loads what klvgen writes: " + pc.err.str());
+    require(pc.run_klv(rule_base), "klv loads what klvgen writes: " + pc.err.str());
 }
 
 }  // namespace kelvora

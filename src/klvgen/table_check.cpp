@@ -6,6 +6,7 @@
 #include "base/ascii.h"
 #include "base/format.h"
 #include "klvgen/failure.h"
+#include "klvgen/statement_words.h"
 
 namespace kelvora::klvgen {
 namespace {
@@ -44,6 +45,10 @@ std::string not_a_word(const std::string& text) {
                         longest_word, word_punctuation);
 }
 
+std::string example_name(std::size_t row) {
+    return base::format("example %d (RULE %d)", row + 1, row);
+}
+
 void check_names(const example_table& table) {
     if (table.attrcount() == 0) {
         throw failure(exit_status::failed, "the table does not begin with its attributes' names",
@@ -58,17 +63,39 @@ void check_names(const example_table& table) {
     }
 }
 
-std::optional<std::string> fault_of(const std::vector<std::string>& cells, std::size_t attrcount) {
+/// In a text table, separators side by side count as one, so an example that leaves a cell empty
+/// concludes a value of an attribute that is not the goal.
+std::optional<std::string> shortage(const example_table& table, const example& row) {
+    if (row.cells.size() >= table.attrcount()) return std::nullopt;
+    return base::format("has %d cells for %d attributes", row.cells.size(), table.attrcount());
+}
+
+std::string concluded_attribute(const example_table& table, const example& row) {
+    return table.attrname()[row.cells.size() - 1];
+}
+
+std::string conclusion(const example_table& table, const example& row) {
+    return concluded_attribute(table, row) + '=' + row.cells.back();
+}
+
+std::optional<std::string> fault_of(const example_table& table, const example& row) {
+    const std::vector<std::string>& cells = row.cells;
     for (const std::string& cell : cells) {
         if (!cell.empty() && !is_word(cell)) return "holds " + not_a_word(cell);
     }
-    if (cells.size() > attrcount) {
-        return base::format("has more cells than the %d attributes", attrcount);
+    if (cells.size() > table.attrcount()) {
+        return base::format("has more cells than the %d attributes", table.attrcount());
     }
     if (cells.back().empty()) return "has no conclusion";
     if (std::all_of(cells.begin(), cells.end() - 1,
                     [](const auto& cell) { return cell.empty(); })) {
         return "has no condition";
+    }
+    if (const std::string name = concluded_attribute(table, row); is_statement_word(name)) {
+        const auto short_by = shortage(table, row);
+        return base::format("concludes %s, but klv reads %s as a statement%s",
+                            conclusion(table, row), name,
+                            short_by ? " (it " + *short_by + ")" : "");
     }
     return std::nullopt;
 }
@@ -79,9 +106,8 @@ void check_table(const example_table& table) {
     check_names(table);
     for (std::size_t row = 0; row < table.rowcount(); ++row) {
         const example& checked = table.examples()[row];
-        if (const auto fault = fault_of(checked.cells, table.attrcount())) {
-            throw failure(exit_status::failed,
-                          base::format("example %d (RULE %d) %s", row + 1, row, *fault),
+        if (const auto fault = fault_of(table, checked)) {
+            throw failure(exit_status::failed, base::format("%s %s", example_name(row), *fault),
                           table.location(checked.place));
         }
     }

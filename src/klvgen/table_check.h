@@ -5,7 +5,7 @@
 namespace kelvora::klvgen {
 
 /// Throws a failure, naming the attribute or the example at fault, unless the table gives a rule
-/// base that klv can read. Statement keywords are not known here: they are in klv's message file.
+/// base that klv can read.
 void check_table(const example_table& table);
 
 }  // namespace kelvora::klvgen

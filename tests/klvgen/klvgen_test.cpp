@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
+#include "engine/reader/statement_syntax.h"
+#include "klvgen/statement_words.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/text_stream.h"
 #include "support/data_fixtures.h"
+#include "support/headless_engine.h"
 #include "support/screen_text.h"
 
 namespace kelvora::klvgen {
@@ -34,6 +38,12 @@ struct generation : platform::memory_machine {
 
     std::string rule_base() {
         return platform::read_text(*files.open("out.kbs", platform::open_mode::read));
+    }
+
+    /// Through klv's own reader, so that klvgen's checks cannot fall behind it.
+    void expect_klv_reads_it() {
+        test::headless_engine klv;
+        EXPECT_NO_THROW(klv.load(rule_base())) << rule_base();
     }
 
     void expect_failure_saying(const std::string& text) {
@@ -79,6 +89,7 @@ TEST(Klvgen, EveryKindOfTableGivesTheSameRuleBase) {
         EXPECT_EQ(pc.generate_as(type), 0) << type;
         EXPECT_EQ(pc.files.get("out.kbs"), platform::to_file_text(expected)) << type;
         EXPECT_EQ(pc.out.str() + pc.err.str(), "");
+        pc.expect_klv_reads_it();
     }
 }
 
@@ -97,6 +108,7 @@ TEST(Klvgen, WritesWhatTheTableCallsFor) {
         {"Text", "a g\nx y\0\nz z"s, Not(HasSubstr("z"))},
         {"Text", "a g\nx " + longest_word, HasSubstr("g=" + longest_word + ';')},
         {"Text", "\xEF\xBB\xBF"s + "a g\nx y", HasSubstr("IF\ta=x\nTHEN\tg=y;")},
+        {"Text", "count end g\n1 2 y", HasSubstr("IF\tcount=1 AND\n\tend=2\nTHEN\tg=y;")},
         {"Text", numbered(21, " a", "") + '\n' + numbered(21, " v", ""), HasSubstr("\ta21=v21;")},
         {"Text", "a g\n" + numbered(599, "1 v", "\n"), HasSubstr("RULE 598\n")},
         {"Worksht",
@@ -108,6 +120,7 @@ TEST(Klvgen, WritesWhatTheTableCallsFor) {
         generation pc(table);
         EXPECT_EQ(pc.generate_as(type), 0) << pc.err.str();
         EXPECT_THAT(pc.rule_base(), rule_base);
+        pc.expect_klv_reads_it();
     }
 }
 
@@ -123,6 +136,17 @@ TEST(Klvgen, WarnsOnceForEachChoiceListThatDropsValues) {
     EXPECT_EQ(pc.err.str(),
               "klvgen: table: warning: 3 values of word are left out of its 15 choices\n"
               "klvgen: table: warning: 1 value of letter is left out of its 15 choices\n");
+}
+
+TEST(Klvgen, KnowsTheStatementsThatKlvKnows) {
+    const engine::message_table messages(test::shipped_message_file());
+    std::set<std::string> klv_words;
+    for (const engine::statement_syntax& statement : engine::statement_table()) {
+        klv_words.insert(base::to_lower(statement.key.text(messages)));
+    }
+    std::set<std::string> klvgen_words;
+    for (const std::string_view word : statement_words()) klvgen_words.insert(base::to_lower(word));
+    EXPECT_EQ(klvgen_words, klv_words);
 }
 
 TEST(Klvgen, RefusesATableThatGivesNoSoundRuleBase) {
@@ -159,6 +183,11 @@ TEST(Klvgen, RefusesATableThatGivesNoSoundRuleBase) {
         {"Worksht", sheet({wks_label("A3", "two\nlines")}), 3,
          "table:3: example 1 (RULE 0) holds \"two<0Ah>lines\""},
         {"Text", "a g\n\xEF\xBB\xBFx y", 3, "table:2: example 1 (RULE 0) holds \"<EFh>\""},
+        {"Text", "colour end kind\nred big apple\ngreen pear", 3,
+         "table:3: example 2 (RULE 1) concludes end=pear, but klv reads end as a statement "
+         "(it has 2 cells for 3 attributes)"},
+        {"Database", dbf_file({{"A", 'C', 4}, {"LENGTH", 'C', 4}}, {" x   5"}), 3,
+         "example 1 (RULE 0) concludes LENGTH=5"},
         {"Worksht", sheet({wks_label("E1", "e")}), 3, "attribute 4 has no name"},
         {"Database", dbf_file(fields, {"*", " x"}), 3, "table:2: example 1 (RULE 0) has no concl"},
         {"Database", "a g\nx y", 3, "table is not a dBASE"},
