@@ -1,6 +1,8 @@
 #include "klvgen/klvgen.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <new>
 #include <ostream>
 
@@ -58,19 +60,23 @@ bool is_same_file(platform::file_system& files, std::string_view a, std::string_
     return first && second && !first->is_device && first->real_name == second->real_name;
 }
 
+std::string warning_line(const warning& told) {
+    const std::string line = told.where.line > 0 ? base::format(":%d", told.where.line) : "";
+    return base::format("klvgen: %s%s: warning: %s\n", told.where.file, line, told.text);
+}
+
 void generate(platform::machine& pc, std::string_view typeword, const std::string& input,
               const std::string& output) {
     if (is_same_file(pc.files, input, output)) {
         throw failure(exit_status::failed, "the rule base would replace the table", {output});
     }
     const example_table table = readinput(pc, typeword, input);
-    check_table(table);
+    std::vector<warning> warnings = check_table(table);
 
-    const rule_base result = write_rule_base(table);
+    rule_base result = write_rule_base(table);
     platform::replace_file(pc.files, output, platform::to_file_text(result.text));
-    for (const std::string& warning : result.warnings) {
-        pc.err << base::format("klvgen: %s: warning: %s\n", input, warning);
-    }
+    std::ranges::move(result.warnings, std::back_inserter(warnings));
+    for (const warning& told : warnings) pc.err << warning_line(told);
 }
 
 }  // namespace

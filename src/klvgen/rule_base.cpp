@@ -29,8 +29,9 @@ std::string rule(const example_table& table, std::size_t row) {
     return base::format("RULE %d\nIF\t%s\nTHEN\t%s;\n\n", row, conditions, cellcond(condcount));
 }
 
-void add_question(rule_base& result, std::string_view name,
-                  const std::vector<std::string_view>& values) {
+void add_question(rule_base& result, const example_table& table, std::size_t col) {
+    const std::string& name = table.attrname()[col];
+    const std::vector<std::string_view> values = table.attrvalue(col);
     result.text += base::format("ASK %s: \"What is the value of %s?\";\n", name, name);
     if (values.empty() || base::is_digit(values.front().front())) return;
 
@@ -42,7 +43,7 @@ void add_question(rule_base& result, std::string_view name,
         const std::string_view left_out = dropped == 1
                                               ? "%d value of %s is left out of its %d choices"
                                               : "%d values of %s are left out of its %d choices";
-        result.warnings.push_back(base::format(left_out, dropped, name, kept));
+        result.warnings.push_back({table.location(), base::format(left_out, dropped, name, kept)});
     }
 }
 
@@ -52,7 +53,7 @@ rule_base write_rule_base(const example_table& table) {
     rule_base result{.text = actions_block(table.attrname().back())};
     for (std::size_t row = 0; row < table.rowcount(); ++row) result.text += rule(table, row);
     for (std::size_t col = 0; col + 1 < table.attrcount(); ++col) {
-        add_question(result, table.attrname()[col], table.attrvalue(col));
+        add_question(result, table, col);
     }
     return result;
 }

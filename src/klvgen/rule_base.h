@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "klvgen/example_table.h"
+#include "klvgen/warning.h"
 
 namespace kelvora::klvgen {
 
 struct rule_base {
     std::string text;
     /// One for each choice list that had no room for all the values of its attribute.
-    std::vector<std::string> warnings;
+    std::vector<warning> warnings;
 };
 
 /// An ACTIONS block that finds and shows the goal, a rule for each example, and a question for each

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/ascii.h"
 #include "base/format.h"
@@ -100,17 +101,29 @@ std::optional<std::string> fault_of(const example_table& table, const example& r
     return std::nullopt;
 }
 
+std::optional<warning> short_row_warning(const example_table& table, std::size_t row) {
+    const example& checked = table.examples()[row];
+    const auto short_by = shortage(table, checked);
+    if (!short_by) return std::nullopt;
+    return warning{table.location(checked.place),
+                   base::format("%s %s and concludes %s; write \"*\" for an empty cell",
+                                example_name(row), *short_by, conclusion(table, checked))};
+}
+
 }  // namespace
 
-void check_table(const example_table& table) {
+std::vector<warning> check_table(const example_table& table) {
     check_names(table);
+    std::vector<warning> warnings;
     for (std::size_t row = 0; row < table.rowcount(); ++row) {
         const example& checked = table.examples()[row];
         if (const auto fault = fault_of(table, checked)) {
             throw failure(exit_status::failed, base::format("%s %s", example_name(row), *fault),
                           table.location(checked.place));
         }
+        if (auto found = short_row_warning(table, row)) warnings.push_back(std::move(*found));
     }
+    return warnings;
 }
 
 }  // namespace kelvora::klvgen

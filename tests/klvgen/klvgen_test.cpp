@@ -138,6 +138,19 @@ TEST(Klvgen, WarnsOnceForEachChoiceListThatDropsValues) {
               "klvgen: table: warning: 1 value of letter is left out of its 15 choices\n");
 }
 
+TEST(Klvgen, WarnsOfEachExampleWithTooFewCells) {
+    generation pc("colour,size,fruit\nred,big,apple\n,small,plum\n\nred big\ngreen * fig");
+
+    EXPECT_EQ(pc.generate_as("Text"), 0);
+    EXPECT_THAT(pc.rule_base(), HasSubstr("RULE 1\nIF\tcolour=small\nTHEN\tsize=plum;"));
+    EXPECT_EQ(pc.err.str(),
+              "klvgen: table:3: warning: example 2 (RULE 1) has 2 cells for 3 attributes and "
+              "concludes size=plum; write \"*\" for an empty cell\n"
+              "klvgen: table:5: warning: example 3 (RULE 2) has 2 cells for 3 attributes and "
+              "concludes size=big; write \"*\" for an empty cell\n");
+    pc.expect_klv_reads_it();
+}
+
 TEST(Klvgen, KnowsTheStatementsThatKlvKnows) {
     const engine::message_table messages(test::shipped_message_file());
     std::set<std::string> klv_words;
