@@ -64,6 +64,7 @@ void show_help_topic(const dbase::file_opener& opener, std::string_view base_nam
     if (!source) return;
     const std::uint64_t size = source->size();
     platform::text_reader reader(std::move(source));
+    reader.pass_byte_order_mark();
 
     const auto offset = read_offset_of(reader, topic);
     if (!offset || *offset < 0 || std::cmp_greater(*offset, size)) return;

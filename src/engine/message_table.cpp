@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/text.h"
 #include "platform/text_stream.h"
 
 namespace kelvora::engine {
@@ -33,6 +34,7 @@ std::string decode(std::string_view written, std::size_t number) {
 }  // namespace
 
 message_table::message_table(std::string_view text) : lines_(max_lines) {
+    text = base::without_byte_order_mark(text);
     for (std::size_t i = 0; i < max_lines; ++i) lines_[i] = decode(take_line(text), i + 1);
 }
 

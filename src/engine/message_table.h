@@ -29,7 +29,8 @@ public:
 
     /// From the text of a message file. A line of three or more characters can end in '*' for a
     /// carriage return or '$' for a line feed, and from line 142 on '!' stands for a blank. A line
-    /// of 80 characters or more counts as several. Lines that are missing are empty.
+    /// of 80 characters or more counts as several. Lines that are missing are empty. A byte-order
+    /// mark in front of the first line is passed over.
     explicit message_table(std::string_view text);
 
     const std::string& operator[](msg line) const {

@@ -80,7 +80,7 @@ void text_files::readfacts(std::string_view file) {
 
     constexpr int field_count = 4;
     const std::string facts = platform::read_text(*source);
-    for (const std::string_view line : base::split_lines(facts)) {
+    for (const std::string_view line : base::split_lines(base::without_byte_order_mark(facts))) {
         std::string name;
         std::string separator;
         std::string value;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text.h"
+
 namespace kelvora::platform {
 
 std::string read_text(file& source) {
@@ -50,6 +52,13 @@ std::optional<char> text_reader::get() {
     const auto c = peek();
     if (c) position_ += c == byte_at(position_) ? 1 : 2;
     return c;
+}
+
+void text_reader::pass_byte_order_mark() {
+    for (std::size_t i = 0; i < base::byte_order_mark.size(); ++i) {
+        if (byte_at(position_ + i) != base::byte_order_mark[i]) return;
+    }
+    position_ += base::byte_order_mark.size();
 }
 
 std::optional<std::string> text_reader::read_line(std::size_t limit) {

@@ -30,6 +30,8 @@ public:
     /// The next character; nothing at the end.
     std::optional<char> get();
     std::optional<char> peek();
+    /// Passes over the byte-order mark that comes next, if one does: at the start of a file.
+    void pass_byte_order_mark();
 
     /// The next line with its '\n', if it has one; nothing at the end. A line longer than `limit`
     /// characters, the '\n' counted, comes in pieces.

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "graphics_fixture.h"
 #include "support/screen_text.h"
 
@@ -29,6 +30,7 @@ TEST_F(Hypertext, ShowsATopicWithItsLinksInCapitals) {
         {others + std::string(70, 'x'),
          std::string(20, 'x') + '/' + std::string(20, 'x') + '/' + std::string(20, 'x') + '/'},
         {"Preface: apples\n*Apples\nRed\n", "Preface: APPLES///"},
+        {std::string(base::byte_order_mark) + "*Fruit\napples\n*Apples\n", "APPLES///"},
         {"*\x8E"
          "pfel\n*Fruit\n\x8E"
          "pfel",

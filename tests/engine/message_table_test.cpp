@@ -24,16 +24,28 @@ TEST(MessageTable, ALineOfEightyCharactersCountsAsTwo) {
     EXPECT_EQ(table[msg{4}], "c");
 }
 
+/// The shipped file with another first line, with `ending` after each line, and cut after `count`.
+std::string message_file(std::string_view first, std::string_view ending = "\n",
+                         std::size_t count = 360) {
+    std::vector<std::string_view> lines = base::split_lines(shipped_message_file());
+    lines.front() = first;
+    lines.resize(count);
+    std::string text;
+    for (const std::string_view line : lines) text.append(line).append(ending);
+    return text;
+}
+
 TEST(MessageTable, ComesFromTheCurrentDirectoryOrElseTheInstallation) {
     platform::memory_file_system files;
     EXPECT_THROW(engine::loadmsgs(files), base::fatal_error);
 
-    files.put("/kelvora/klv.msg", "installed\n");
+    files.put("/kelvora/klv.msg", message_file("installed"));
     files.make_read_only("/kelvora/klv.msg");
     EXPECT_EQ(engine::loadmsgs(files)[msg{1}], "installed");
 
-    files.put("KLV.MSG", "local*\r\n");
+    files.put("KLV.MSG", std::string(base::byte_order_mark) + message_file("local*", "\r\n"));
     EXPECT_EQ(engine::loadmsgs(files)[msg{1}], "local\r");
+    EXPECT_EQ(engine::loadmsgs(files)[msg::tan_word], "TAN");
 }
 
 TEST(ShippedMessageFile, HasEveryLineInItsPlace) {

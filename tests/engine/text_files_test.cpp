@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "scenario.h"
 
 namespace kelvora::test {
@@ -34,6 +35,17 @@ TEST(TextFiles, ThatDoNotOpenArePassedOverExceptByWriteval) {
                       WRITEFACTS no\f REPORT no\f HELPTOPIC no\f, t;)",
                    "t = topic"}});
     EXPECT_EQ(failure_of(R"(ACTIONS WRITEVAL no\f, v;)"), "1: Can't open file");
+}
+
+TEST(TextFiles, PassOverAByteOrderMarkExceptInReadline) {
+    const std::string mark(base::byte_order_mark);
+    headless_engine klv;
+    klv.files.put("facts", mark + "a = 1 CF 90\r\n");
+    klv.files.put("guide.txt", mark + "t 2\r\n.pa\r\npage");
+    klv.files.put("lines", mark + "line\r\n");
+    klv.run("ACTIONS READFACTS facts t = t HELPTOPIC guide, t READLINE lines, v;");
+    EXPECT_EQ(klv.facts(), "a = 1 CF 90; t = t; v = " + mark + "line");
+    EXPECT_EQ(joined(klv.host.calls), "put_text(page)");
 }
 
 TEST(TextFiles, AFullDiskIsFatalAndSparesWhatWasThere) {

@@ -62,7 +62,9 @@ std::optional<topic_reader> topic_file::read(std::string_view name) const {
 std::optional<platform::text_reader> topic_file::open() const {
     auto file = opener_.openkind(file_name_, dbase::file_kind::hypertext);
     if (!file) return std::nullopt;
-    return platform::text_reader(std::move(file));
+    platform::text_reader reader(std::move(file));
+    reader.pass_byte_order_mark();
+    return reader;
 }
 
 }  // namespace kelvora::data

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/text.h"
 #include "engine/loader.h"
 
 namespace kelvora::engine {
@@ -17,8 +18,6 @@ constexpr char comment_mark = '!';
 constexpr int soft_return = 141;
 constexpr int end_of_file_mark = 26;
 constexpr char end_token = '\xFF';
-// Some editors put one in front of every file that they save.
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 /// The word characters, apart from the '.', which is one only before a digit.
 constexpr auto word_characters = [] {
@@ -35,9 +34,7 @@ constexpr bool reads_as_blank(int c) {
 }  // namespace
 
 lexer::lexer(std::string_view text, std::string_view file_name, const message_table& msgtab)
-    : text_(text), file_name_(file_name), msgtab_(msgtab) {
-    if (text_.starts_with(byte_order_mark)) text_.remove_prefix(byte_order_mark.size());
-}
+    : text_(base::without_byte_order_mark(text)), file_name_(file_name), msgtab_(msgtab) {}
 
 std::optional<std::string> lexer::read_declaration_word() {
     end_is_error_ = false;
