@@ -10,6 +10,8 @@ namespace kelvora::engine {
 namespace {
 
 constexpr std::size_t max_lines = 390;
+/// The last line that the programs read.
+constexpr auto lines_read = static_cast<std::size_t>(msg::tan_word);
 constexpr std::size_t max_line_length = 80;
 constexpr std::size_t shortest_line_with_break = 3;
 constexpr std::size_t first_padded_line = 142;
@@ -35,7 +37,9 @@ std::string decode(std::string_view written, std::size_t number) {
 
 message_table::message_table(std::string_view text) : lines_(max_lines) {
     text = base::without_byte_order_mark(text);
-    for (std::size_t i = 0; i < max_lines; ++i) lines_[i] = decode(take_line(text), i + 1);
+    for (; lines_held_ < max_lines && !text.empty(); ++lines_held_) {
+        lines_[lines_held_] = decode(take_line(text), lines_held_ + 1);
+    }
 }
 
 message_table loadmsgs(platform::file_system& files) {
@@ -45,7 +49,14 @@ message_table loadmsgs(platform::file_system& files) {
             "the message file is neither in this directory nor in " + files.installation(),
             {.file = std::string(message_table::file_name)});
     }
-    return message_table(read_text(*files.open(*name, platform::open_mode::read)));
+    message_table table(read_text(*files.open(*name, platform::open_mode::read)));
+    if (table.lines_held() < lines_read) {
+        throw base::fatal_error(base::format("this message file is unusable: it has %d lines, and "
+                                             "klv needs all %d",
+                                             table.lines_held(), lines_read),
+                                {.file = *name});
+    }
+    return table;
 }
 
 }  // namespace kelvora::engine

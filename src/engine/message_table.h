@@ -33,6 +33,9 @@ public:
     /// mark in front of the first line is passed over.
     explicit message_table(std::string_view text);
 
+    /// How many lines the text held, up to the most that are kept.
+    std::size_t lines_held() const { return lines_held_; }
+
     const std::string& operator[](msg line) const {
         return lines_[static_cast<std::size_t>(line) - 1];
     }
@@ -49,10 +52,12 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    std::size_t lines_held_ = 0;
 };
 
 /// Reads the message file of the current directory, or else the installation's. A
-/// base::fatal_error if there is neither.
+/// base::fatal_error that names the file if there is neither, or if the one found lacks any of
+/// the lines that the programs read: those would be blanks in every text and rule-language word.
 message_table loadmsgs(platform::file_system& files);
 
 }  // namespace kelvora::engine

@@ -48,6 +48,22 @@ TEST(MessageTable, ComesFromTheCurrentDirectoryOrElseTheInstallation) {
     EXPECT_EQ(engine::loadmsgs(files)[msg::tan_word], "TAN");
 }
 
+TEST(MessageTable, FromAFileThatLacksLinesIsRefusedByItsName) {
+    for (const std::string name : {"/kelvora/klv.msg", "klv.msg"}) {
+        platform::memory_file_system files;
+        files.put("/kelvora/klv.msg", shipped_message_file());
+        files.put(name, message_file("short", "\n", 359));
+        try {
+            engine::loadmsgs(files);
+            ADD_FAILURE() << name;
+        } catch (const base::fatal_error& error) {
+            EXPECT_EQ(error.where().file, name);
+            EXPECT_STREQ(error.what(),
+                         "this message file is unusable: it has 359 lines, and klv needs all 360");
+        }
+    }
+}
+
 TEST(ShippedMessageFile, HasEveryLineInItsPlace) {
     const auto lines = base::split_lines(shipped_message_file());
     ASSERT_EQ(lines.size(), 360U);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "shell/alerts.h"
 #include "shell/klv_rig.h"
 
@@ -47,6 +48,20 @@ TEST(StartUp, ShowsTheUsageWhenThereIsNoRuleBase) {
         EXPECT_THAT(klv.screen(), StartsWith("The rule base could not be opened.\nUsage: klv"));
         EXPECT_EQ(klv.err.str(), error);
     }
+}
+
+TEST(StartUp, StopsAtAMessageFileThatLacksLinesAndBlamesNoRuleBase) {
+    std::vector<std::string_view> lines = base::split_lines(shipped_messages());
+    lines.resize(200);
+    std::string short_messages;
+    for (const std::string_view line : lines) short_messages.append(line) += '\n';
+    klv_rig klv("ACTIONS FIND x; RULE r IF a = 1 THEN x = 1;");
+    klv.files.put("klv.msg", short_messages);
+    EXPECT_EQ(klv.run(), 1);
+    EXPECT_EQ(klv.err.str(),
+              "klv: klv.msg: this message file is unusable: it has 200 lines, and klv needs all "
+              "360\n");
+    EXPECT_EQ(klv.files.get("erpack"), std::nullopt);
 }
 
 TEST(Failure, IsShownAndThenNamedOnStandardErrorEvenIfNoKeyComes) {
