@@ -8,6 +8,7 @@
 #include "shell/dialogue.h"
 #include "shell/graphics_link.h"
 #include "shell/popup.h"
+#include "shell/rule_base_name.h"
 
 namespace kelvora::shell {
 namespace {

@@ -1,6 +1,5 @@
 #include "shell/rule_base_file.h"
 
-#include "base/file_name.h"
 #include "base/text.h"
 #include "platform/text_stream.h"
 
@@ -12,10 +11,6 @@ constexpr std::string_view editor_file = "edname";
 constexpr position loading_notice{5, 32};
 
 }  // namespace
-
-std::string kbname_of(std::string_view argument) {
-    return std::string(base::without_extension(argument)) + ".kbs";
-}
 
 void rule_base_file::load() {
     const auto source = platform::try_open(files_, kb_.kbname(), platform::open_mode::read);

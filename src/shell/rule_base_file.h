@@ -10,9 +10,6 @@
 
 namespace kelvora::shell {
 
-/// The file that the command line means: any extension gives way to ".kbs".
-std::string kbname_of(std::string_view argument);
-
 class no_rule_base_error : public base::fatal_error {
 public:
     using fatal_error::fatal_error;

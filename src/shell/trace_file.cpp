@@ -1,6 +1,6 @@
 #include "shell/trace_file.h"
 
-#include "base/file_name.h"
+#include "shell/rule_base_name.h"
 
 namespace kelvora::shell {
 namespace {
@@ -11,7 +11,7 @@ constexpr std::string_view indent = "!   ";
 }  // namespace
 
 trace_file::trace_file(platform::file_system& files, std::string_view kbname)
-    : files_(files), name_(std::string(base::without_extension(kbname)) + ".trc") {}
+    : files_(files), name_(std::string(stem_of(kbname)).append(".trc")) {}
 
 void trace_file::start() {
     stop();

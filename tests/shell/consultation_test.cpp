@@ -148,6 +148,20 @@ TEST(Trace, RecordsTheNextConsultationOnly) {
               "!   !   = patch CF 90\r\n");
 }
 
+TEST(Trace, IsNamedLikeTheRuleBase) {
+    const std::pair<const char*, const char*> rule_base_and_trace[] = {
+        {"my.rules.kbs", "my.rules.trc"},
+        {"Demo.KBS", "Demo.trc"},
+    };
+    for (const auto& [rule_base, trace] : rule_base_and_trace) {
+        klv_rig klv("");
+        klv.files.put(rule_base, "ACTIONS x = 1;");
+        klv.user.type("otqcq");
+        EXPECT_EQ(klv.run({rule_base}), 0) << rule_base;
+        EXPECT_NE(klv.files.get(trace), std::nullopt) << rule_base;
+    }
+}
+
 TEST(Trace, EndsAtItsLimit) {
     klv_rig klv("ACTIONS FOR i = 1 TO 600 x = 1 END;");
     klv.screen_after("otqc");

@@ -11,12 +11,14 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-TEST(StartUp, CutsTheExtensionInTheLastComponentOnly) {
+TEST(StartUp, TakesANameEndingInKbsAsItIsAndCutsAnyOtherExtensionInTheLastComponent) {
     const std::string long_name = std::string(90, 'd') + "/my rules [v2]";
     const std::pair<std::string, std::string> argument_and_file[] = {
         {"other", "other.kbs"},
         {"other.txt", "other.kbs"},
         {"a.b.c", "a.kbs"},
+        {"my.rules.kbs", "my.rules.kbs"},
+        {"v1.2/My.Rules.KBS", "v1.2/My.Rules.KBS"},
         {"./other", "other.kbs"},
         {"../rules.d/other", "/rules.d/other.kbs"},
         {long_name, long_name + ".kbs"},
