@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/errors.h"
 
@@ -12,7 +13,10 @@ enum class failure { not_present = 1, too_big = 2, empty = 3, no_memory = 4 };
 class viewer_error : public base::fatal_error {
 public:
     explicit viewer_error(failure cause, const std::string& file = {})
-        : fatal_error(text_of(cause), {file}, static_cast<int>(cause)) {}
+        : viewer_error(cause, file, text_of(cause)) {}
+    /// With a text of its own, such as why a file that is there is not read.
+    viewer_error(failure cause, const std::string& file, std::string_view text)
+        : fatal_error(std::string(text), {file}, static_cast<int>(cause)) {}
 
 private:
     static const char* text_of(failure cause) {

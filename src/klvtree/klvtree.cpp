@@ -32,6 +32,9 @@ void write_dump(std::unique_ptr<platform::file> dump, const tree_layout& tree) {
 }
 
 tree_layout load_tree(file_system& files, const std::string& name, const build& variant) {
+    if (platform::is_device_node(files, name)) {
+        throw viewer_error(failure::not_present, name, platform::device_refused);
+    }
     auto source = platform::try_open(files, name, open_mode::read);
     if (!source) throw viewer_error(failure::not_present, name);
     auto dump = variant.dumps_layout ? create_dump(files, name) : nullptr;

@@ -98,6 +98,11 @@ bool is_readable(file_system& files, std::string_view name) {
     return files.status(name) && try_open(files, name, open_mode::read);
 }
 
+bool is_device_node(file_system& files, std::string_view name) {
+    const auto status = files.status(name);
+    return status && status->is_device_node;
+}
+
 std::optional<std::string> find_system_file(file_system& files, std::string_view name) {
     if (is_readable(files, name)) return std::string(name);
     std::string installed = base::join_path(files.installation(), name);

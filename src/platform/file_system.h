@@ -83,6 +83,8 @@ struct file_status {
     bool is_directory = false;
     /// Neither a directory nor a plain file: written in place, never replaced.
     bool is_device = false;
+    /// Of those, a character or block device, such as a terminal or a disk; not a pipe.
+    bool is_device_node = false;
     bool is_writable = false;
     /// The one name that every name of this file leads to: absolute, with all links followed.
     std::string real_name;
@@ -125,6 +127,11 @@ std::unique_ptr<file> try_open(file_system& files, std::string_view name, open_m
 
 /// Whether the name opens for reading.
 bool is_readable(file_system& files, std::string_view name);
+
+/// Whether the name leads to a character or block device. A program that reads a whole file
+/// refuses one, with `device_refused`: /dev/zero, say, would be read without end. A pipe ends.
+bool is_device_node(file_system& files, std::string_view name);
+inline constexpr std::string_view device_refused = "this is a device, not a file";
 
 /// One of the system's own files: `name` if the current directory has it, else the name it has in
 /// the installation; nothing if neither has it.

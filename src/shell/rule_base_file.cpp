@@ -13,6 +13,10 @@ constexpr position loading_notice{5, 32};
 }  // namespace
 
 void rule_base_file::load() {
+    if (platform::is_device_node(files_, kb_.kbname())) {
+        throw no_rule_base_error(std::string(platform::device_refused),
+                                 {std::string(kb_.kbname())});
+    }
     const auto source = platform::try_open(files_, kb_.kbname(), platform::open_mode::read);
     if (!source) {
         throw no_rule_base_error(kb_.msgtab[msg::rule_base_not_opened],

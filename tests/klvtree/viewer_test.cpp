@@ -82,15 +82,26 @@ TEST(Layout, CentresEveryParentBesideItsBlock) {
 }
 
 TEST(Failures, HaveTheirExitCodesAndOnlyHerculesShowsThem) {
-    const std::vector<std::tuple<std::optional<std::string>, int, std::string>> cases{
-        {std::nullopt, 1, "Trace file not present"},
-        {flat_trace(600), 2, "Trace file too big"},
-        {"", 3, "Trace file is empty"},
-        {line(12, "too deep"), 3, "Trace file is empty"},
+    const struct {
+        std::optional<std::string> trace;
+        bool is_device;
+        int exit_code;
+        std::string message;
+    } cases[] = {
+        {std::nullopt, false, 1, "Trace file not present"},
+        {flat_trace(600), false, 2, "Trace file too big"},
+        {"", false, 3, "Trace file is empty"},
+        {line(12, "too deep"), false, 3, "Trace file is empty"},
+        // It would never end, and what came first might be read as a trace.
+        {line(1, "endless"), true, 1, "this is a device, not a file"},
     };
-    for (const auto& [trace, exit_code, message] : cases) {
+    for (const auto& [trace, is_device, exit_code, message] : cases) {
         memory_machine machine;
-        if (trace) machine.files.put("a.trc", *trace);
+        if (is_device) {
+            machine.files.put_device("a.trc", *trace);
+        } else if (trace) {
+            machine.files.put("a.trc", *trace);
+        }
         EXPECT_EQ(machine.run("klvtree", run_cga, {"a.trc"}), exit_code);
         EXPECT_EQ(machine.err.str(), "klvtree: a.trc: " + message + '\n');
         EXPECT_FALSE(machine.console.text().used());
@@ -99,7 +110,8 @@ TEST(Failures, HaveTheirExitCodesAndOnlyHerculesShowsThem) {
         EXPECT_EQ(machine.run("klvtreeh", run_hercules, {"a.trc"}), exit_code);
         EXPECT_THAT(test::screen_text(machine.console.text()),
                     StartsWith(message + "\n(Press any key to go on)\n"));
-        EXPECT_EQ(machine.files.get("trace2"), trace ? std::optional(""s) : std::nullopt);
+        const bool dumps = trace && !is_device;
+        EXPECT_EQ(machine.files.get("trace2"), dumps ? std::optional(""s) : std::nullopt);
     }
 }
 

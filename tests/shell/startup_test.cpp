@@ -42,9 +42,12 @@ TEST(StartUp, ShowsTheUsageWhenThereIsNoRuleBase) {
     const std::pair<platform::arguments, const char*> arguments_and_error[] = {
         {{"missing"}, "klv: missing.kbs: The rule base could not be opened.\n"},
         {{}, "klv: Usage: klv RULE-BASE [DATA-DIRECTORY]\n"},
+        {{"zero"}, "klv: zero.kbs: this is a device, not a file\n"},
     };
     for (const auto& [arguments, error] : arguments_and_error) {
         klv_rig klv("");
+        // It would never end, and what came first might be read as a rule base.
+        klv.files.put_device("zero.kbs", "AUTORUN; ACTIONS PRINT \"ran\";");
         klv.user.type("x");
         EXPECT_EQ(klv.run(arguments), 1);
         EXPECT_THAT(klv.screen(), StartsWith("The rule base could not be opened.\nUsage: klv"));

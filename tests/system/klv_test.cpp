@@ -1,5 +1,12 @@
 // The real klv: on a pseudo-terminal, with real child programs, and with no terminal at all.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "support/host_files.h"
@@ -151,6 +158,25 @@ TEST_F(Klv, LeavesNoClosedStandardDescriptorForAFileToTake) {
         std::filesystem::remove(work / "klv.prn");
         std::filesystem::remove(work / "answer");
     }
+}
+
+TEST_F(Klv, RefusesADeviceAndReadsAPipe) {
+    std::filesystem::create_symlink("/dev/null", work / "null.kbs");
+    const command_result refused = run_command({command[0], "null"}, work.path());
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.err, "klv: null.kbs: this is a device, not a file\n");
+
+    const std::filesystem::path pipe = work / "demo.kbs";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::thread writer([&] { std::ofstream(pipe) << "AUTORUN; ACTIONS FDISPLAY out, \"read\";"; });
+    const command_result piped = run_command(command, work.path());
+    // The writer waits for a reader until there is one.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    ::close(reader);
+    EXPECT_EQ(piped.exit_code, 0);
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(work.read("out"), "read\r\n");
 }
 
 }  // namespace

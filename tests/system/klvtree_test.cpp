@@ -51,5 +51,14 @@ TEST_F(TraceViewer, MovesItsMarkInAWindow) {
     EXPECT_EQ(terminal.wait_for_exit(), 0);
 }
 
+TEST_F(TraceViewer, RefusesADevice) {
+    for (const std::string viewer : {"klvtree", "klvtreeh"}) {
+        const command_result result =
+            run_command({installed_path(viewer), "/dev/null"}, directory.path());
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, viewer + ": /dev/null: this is a device, not a file\n");
+    }
+}
+
 }  // namespace
 }  // namespace kelvora::test

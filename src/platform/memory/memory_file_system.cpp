@@ -157,6 +157,11 @@ void memory_file_system::put(std::string_view name, std::string_view contents) {
     files_[path] = std::make_shared<node>(node{std::string(contents)});
 }
 
+void memory_file_system::put_device(std::string_view name, std::string_view contents) {
+    put(name, contents);
+    files_.at(absolute(name))->is_device = true;
+}
+
 std::optional<std::string> memory_file_system::get(std::string_view name) const {
     const auto found = files_.find(absolute(name));
     return found == files_.end() ? std::nullopt : std::optional(found->second->bytes);
@@ -202,7 +207,11 @@ std::optional<file_status> memory_file_system::status(std::string_view name) {
     }
     const auto found = files_.find(path);
     if (found == files_.end()) return std::nullopt;
-    return file_status{.is_writable = found->second->writable, .real_name = path};
+    const node& file = *found->second;
+    return file_status{.is_device = file.is_device,
+                       .is_device_node = file.is_device,
+                       .is_writable = file.writable,
+                       .real_name = path};
 }
 
 void memory_file_system::remove(std::string_view name) {

@@ -20,6 +20,8 @@ public:
     void put(std::string_view name, std::string_view contents);
     /// The contents of a file; nothing if there is none.
     std::optional<std::string> get(std::string_view name) const;
+    /// A character device that holds `contents`, as /dev/null holds none.
+    void put_device(std::string_view name, std::string_view contents = {});
     void make_directory(std::string_view name);
     void make_read_only(std::string_view name);
 
@@ -40,6 +42,7 @@ private:
     struct node {
         std::string bytes;
         bool writable = true;
+        bool is_device = false;
     };
     class open_file;
 
