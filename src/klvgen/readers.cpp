@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::string_view separators = " ,\t\a\r\n\x1A";
 constexpr std::string_view name_punctuation = ".-_!@#$%^&*?|[]";
-// Some editors put one in front of every file that they save.
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 constexpr int names_row = 0;
 constexpr int first_example_row = 2;
@@ -33,7 +31,7 @@ public:
     /// A UTF-8 byte-order mark in front of the text is passed over.
     explicit tokenizer(std::unique_ptr<platform::file> input)
         : file_(input->name()), text_(std::move(input)) {
-        skip_byte_order_mark();
+        text_.pass_byte_order_mark();
     }
 
     std::optional<std::string> next() {
@@ -54,12 +52,6 @@ public:
     std::int64_t line() const { return line_; }
 
 private:
-    void skip_byte_order_mark() {
-        for (const char c : byte_order_mark) {
-            if (text_.get() != c) return text_.seek(0);
-        }
-    }
-
     char peek() { return text_.peek().value_or('\0'); }
     char take() { return text_.get().value_or('\0'); }
 
