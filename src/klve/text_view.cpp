@@ -87,12 +87,13 @@ void text_view::scrtobuf() {
 
 /// Left open, such a row would run into the next line.
 void text_view::end_typed_over_row() {
-    if (image_[next_row_start(curcell_) - 1].ch == image_cell::fill) {
+    if (image_[next_row_start(curcell_) - 1].ch == image_cell::fill || below_lines_in_memory()) {
         endrow();
-    } else if (cut_short_) {
-        // What was typed below the lines in memory must not join the unseen line after them.
-        image_.endrow(curcell_, code::hard_return);
     }
+}
+
+bool text_view::below_lines_in_memory() const {
+    return cut_short_ && image_[next_row_start(curcell_) - 1].ch == image_cell::past_end;
 }
 
 void text_view::write_image() {
@@ -172,7 +173,9 @@ text_position text_view::cellpos(cell_index cell) {
 }
 
 void text_view::endrow() {
-    image_.endrow(curcell_, settings_.docmode ? code::soft_return : code::hard_return);
+    // Below the lines in memory a soft return would join the row to the unseen line after them.
+    const bool soft = settings_.docmode && !below_lines_in_memory();
+    image_.endrow(curcell_, soft ? code::soft_return : code::hard_return);
 }
 
 void text_view::erase(cell_index first, cell_index last) {

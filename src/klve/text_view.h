@@ -37,7 +37,8 @@ public:
     text_position cellpos(cell_index cell);
     text_position cursor_position() { return cellpos(curcell_); }
 
-    /// Gives the cursor's row a line end if it is open: in Document mode a soft one.
+    /// Gives the cursor's row a line end if it is open: in Document mode a soft one, except in a
+    /// row typed below the whole lines in memory, which gets a hard one.
     void endrow();
     /// Deletes the cells from `first` up to `last`. Deleting a line end joins two lines.
     void erase(cell_index first, cell_index last);
@@ -65,6 +66,8 @@ private:
     /// For the lines in memory, when the text after them cannot be brought in.
     void encode_cut_short(std::string_view lines);
     void end_typed_over_row();
+    /// A row of the image that was typed below the whole lines in memory.
+    bool below_lines_in_memory() const;
     void write_image();
     void follow_cursor();
     void draw();

@@ -123,14 +123,18 @@ TEST(Saving, DoesNotAskWhenNothingWasLost) {
 
 TEST(Saving, WorksForATextTooLargeToPage) {
     const std::string text = numbered_lines(20'000);
-    editor pc(text);
-    pc.user.type("x<Ctrl-PgDn>").on_wait([&] {
-        EXPECT_THAT(pc.message(), HasSubstr("too large"));
-    });
-    EXPECT_EQ(pc.edit("<Esc>y<Alt-F6>y"), 0);
-    // Below the last line that the pages reach.
-    EXPECT_TRUE(pc.file() ==
-                saved_form("x" + numbered_lines(13'111) + "y\n" + numbered_lines(20'000, 13'112)));
+    // In Document mode too, what is typed below the last line that the pages reach ends with a
+    // hard return, rather than join the line after it.
+    for (const std::string mode : {"", "<F9>"}) {
+        editor pc(text);
+        pc.user.type(mode + "x<Ctrl-PgDn>").on_wait([&] {
+            EXPECT_THAT(pc.message(), HasSubstr("too large"));
+        });
+        EXPECT_EQ(pc.edit("<Esc>y<Alt-F6>y"), 0);
+        EXPECT_TRUE(pc.file() == saved_form("x" + numbered_lines(13'111) + "y\n" +
+                                            numbered_lines(20'000, 13'112)))
+            << mode;
+    }
 }
 
 TEST(Saving, LosesNothingWhicheverOperationFails) {
