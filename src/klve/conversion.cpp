@@ -39,7 +39,7 @@ void text_loader::convert(char byte) {
     } else if (past_end_mark_ || !(is_kept(byte) || byte == '\t' || byte == '\r' || byte == '\n')) {
         dropped_ = true;
     } else if (byte == '\t') {
-        const std::size_t blanks = tab_width - column_ % tab_width;
+        const std::size_t blanks = tab_blanks(column_);
         converted_.append(blanks, ' ');
         column_ += blanks;
     } else if (is_kept(byte)) {
@@ -49,6 +49,10 @@ void text_loader::convert(char byte) {
         converted_ += code::hard_return;
         column_ = 0;
     }
+}
+
+std::size_t tab_blanks(std::size_t column) {
+    return tab_width - column % tab_width;
 }
 
 std::string writeconv(std::string_view text) {

@@ -40,6 +40,9 @@ private:
     bool dropped_ = false;
 };
 
+/// How many blanks a Tab at `column` of a line stands for: those up to the next multiple of eight.
+std::size_t tab_blanks(std::size_t column);
+
 /// The bytes that a file holds for a piece of the text. The final 1Ah is the caller's.
 std::string writeconv(std::string_view text);
 

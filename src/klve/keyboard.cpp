@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
 namespace kelvora::klve {
 namespace {
+
+constexpr std::string_view paste_losses = "Characters were dropped from the paste.";
 
 struct translation {
     keycode typed;
@@ -37,15 +41,29 @@ keycode translatekey(keycode typed) {
 }  // namespace
 
 keycode keyboard::waitkey() {
-    const keycode typed = rawkey();
-    if (typed == key::enter && console_.key_was_pasted()) return key::ctrl_enter;
+    const keycode typed = next_key(true);
+    if (console_.key_was_pasted()) {
+        if (typed == key::enter) return key::ctrl_enter;
+        if (typed == key::tab) return key::pasted_tab;
+    }
     return translatekey(typed);
 }
 
 keycode keyboard::rawkey() {
+    return next_key(false);
+}
+
+keycode keyboard::next_key(bool in_text) {
     while (true) {
+        const bool lost = console_.paste_lost_characters();
+        if (lost && !std::exchange(told_of_losses_, true) && !in_text) beep();
+        // The text is drawn again after every key, ruler and all.
+        if (told_of_losses_ && in_text) status_.show_message(paste_losses);
         status_.showkeys(console_.shift_flags());
-        if (const auto typed = console_.read_key_or_shift()) return *typed;
+        if (const auto typed = console_.read_key_or_shift()) {
+            if (!console_.key_was_pasted()) told_of_losses_ = false;
+            return *typed;
+        }
     }
 }
 

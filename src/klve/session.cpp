@@ -15,6 +15,7 @@ bool is_typed_character(keycode typed) {
 bool allowed_on_settings_line(keycode typed, int column) {
     switch (typed) {
     case key::del:
+    case key::pasted_tab:
     case key::delete_word:
     case key::ctrl_backspace:
     case key::f(2):
@@ -91,6 +92,7 @@ bool session::edit_key(keycode typed) {
     case key::enter: typing_.nextrow(); break;
     case key::ctrl_enter: typing_.splitline(); break;
     case key::tab: cursor_.nexttab(); break;
+    case key::pasted_tab: return typing_.typetab();
     case key::shift_tab: cursor_.prevtab(); break;
     case key::insert: settings_.insmode = !settings_.insmode; break;
     case key::del: return deleting_.delchar();

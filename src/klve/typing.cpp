@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "klve/command_error.h"
+#include "klve/conversion.h"
 #include "klve/line_layout.h"
 
 namespace kelvora::klve {
@@ -21,6 +22,14 @@ bool typing::inschar(char ch) {
         insert(ch);
     } else {
         overtype(ch);
+    }
+    return true;
+}
+
+bool typing::typetab() {
+    const std::size_t blanks = tab_blanks(column_of(view_.curcell()));
+    for (std::size_t typed = 0; typed < blanks; ++typed) {
+        if (!inschar(' ')) return false;
     }
     return true;
 }

@@ -14,6 +14,9 @@ public:
 
     /// False when a full row sends the cursor on to a settings line, where nothing may be typed.
     [[nodiscard]] bool inschar(char ch);
+    /// A Tab that comes as text: the blanks that it stands for in a loaded file, typed as any
+    /// characters are. The same result as inschar.
+    [[nodiscard]] bool typetab();
     /// Enter: ends the row and goes to the next, without breaking the line at the cursor.
     void nextrow();
     /// Ctrl-Enter: breaks the line at the cursor.

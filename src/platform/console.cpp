@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ascii.h"
 #include "base/errors.h"
 
 namespace kelvora::platform {
@@ -15,6 +16,10 @@ constexpr std::size_t most_events_waiting = 4096;
 
 bool is_mouse_report(const event& waiting) {
     return std::holds_alternative<mouse_state>(waiting);
+}
+
+bool is_pasted_text(keycode code) {
+    return base::is_printable(code) || code == key::enter || code == key::tab;
 }
 
 }  // namespace
@@ -44,10 +49,13 @@ keycode console::read_key() {
 
 std::optional<keycode> console::read_key_or_shift() {
     const int presses_before = f12_presses_;
+    const bool lost_before = paste_lost_characters_;
     for (;;) {
         while (!events_.empty() && !next_is_key()) take_mouse_report();
         if (!events_.empty()) break;
-        if (f12_presses_ != presses_before) return std::nullopt;
+        if (f12_presses_ != presses_before || paste_lost_characters_ != lost_before) {
+            return std::nullopt;
+        }
         wait_for_input();
     }
     const key_event typed = std::get<key_event>(events_.front());
@@ -108,6 +116,10 @@ void console::accept(const event& arrived) {
     if (is_mouse_report(arrived)) events_.push_back(arrived);
     const auto* typed = std::get_if<key_event>(&arrived);
     if (!typed) return;
+    if (typed->pasted) {
+        accept_pasted(typed->code);
+        return;
+    }
     if (typed->code == key::f12) {
         f12_presses_ = (f12_presses_ + 1) % f12_steps;
         return;
@@ -115,8 +127,17 @@ void console::accept(const event& arrived) {
     const keycode code = with_modifiers(typed->code, shift_flags());
     f12_presses_ = holds_nothing;
     // Neither a terminal nor a desktop passes PrtSc on.
-    events_.emplace_back(
-        key_event{code == key::ctrl('P') ? key::print_screen : code, typed->pasted});
+    events_.emplace_back(key_event{code == key::ctrl('P') ? key::print_screen : code});
+}
+
+/// A paste is text, not keys: what F12 holds is kept for the next key that is typed, and a
+/// character left out cannot stand for PrtSc.
+void console::accept_pasted(keycode code) {
+    if (is_pasted_text(code)) {
+        events_.emplace_back(key_event{code, true});
+    } else {
+        paste_lost_characters_ = true;
+    }
 }
 
 void console::take_mouse_report() {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "platform/console_device.h"
 
@@ -35,10 +36,15 @@ public:
     bool set_mode(int mode);
 
     keycode read_key();
-    /// Like read_key, but gives nothing when F12 has changed the shift flags first.
+    /// Like read_key, but gives nothing when F12 has changed the shift flags first, or characters
+    /// of a paste have been left out while it waited.
     std::optional<keycode> read_key_or_shift();
     /// Whether the key read last was part of a paste rather than typed.
     bool key_was_pasted() const { return key_was_pasted_; }
+    /// Whether characters of a paste have been left out since this was last asked. A paste gives
+    /// only printable characters, line ends and Tabs, with no modifier, so that none of its bytes
+    /// can run a command.
+    bool paste_lost_characters() { return std::exchange(paste_lost_characters_, false); }
     /// The modifier that F12 holds for the next key.
     modifiers shift_flags() const;
 
@@ -88,6 +94,7 @@ private:
     void start_frame();
     void wait_for_input();
     void accept(const event& arrived);
+    void accept_pasted(keycode code);
     bool next_is_key() const { return std::holds_alternative<key_event>(events_.front()); }
     void take_mouse_report();
 
@@ -100,6 +107,7 @@ private:
     mouse_state mouse_;
     int f12_presses_ = 0;
     bool key_was_pasted_ = false;
+    bool paste_lost_characters_ = false;
     /// A run that is over within its first frame never takes the terminal, and so cannot flicker.
     duration next_frame_ = device_.now() + frame_time;
 };

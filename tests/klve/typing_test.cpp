@@ -3,6 +3,9 @@
 namespace kelvora::klve {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 const std::string full_row = repeat("x", 132);
 
 TEST(Typing, PutsCharactersAndLineEndsIntoTheText) {
@@ -59,6 +62,82 @@ TEST(Pasting, KeepsThePastedLinesApartFromTheText) {
         EXPECT_EQ(pc.edit("<Alt-F6>y"), 0) << c.what;
         EXPECT_EQ(pc.file(), saved_form(c.expected)) << c.what;
     }
+}
+
+TEST(Pasting, TypesATabAsTheBlanksThatItStandsForInALoadedFile) {
+    const std::string code = "\tif (x)\n\t\ty = 1;\nab\tc\n";
+    editor loaded(code);
+    EXPECT_EQ(loaded.edit("<Alt-F6>y"), 0);
+    const std::string as_loaded = loaded.file().substr(0, loaded.file().size() - 1);
+    const struct {
+        std::string what;
+        std::string keys;
+        std::string paste;
+        std::string expected;
+    } cases[] = {
+        {"inserting", "", code, as_loaded + "existing line\r\n\x1A"},
+        {"within a line", "<Right><Right><Right>", "\tx", saved_form("exi     xsting line\n")},
+        {"overtyping", "<Ins>", "\tab", saved_form("        abine\n")},
+    };
+    for (const auto& c : cases) {
+        editor pc("existing line\n");
+        pc.user.type(c.keys).paste(c.paste);
+        EXPECT_EQ(pc.edit("<Alt-F6>y"), 0) << c.what << ": " << pc.message();
+        EXPECT_EQ(pc.file(), c.expected) << c.what;
+    }
+}
+
+const std::string paste_losses = "Characters were dropped from the paste.";
+
+TEST(Pasting, LeavesOutWhatIsNotText) {
+    const struct {
+        std::string what;
+        std::string paste;
+        std::string expected;
+    } cases[] = {
+        {"Ctrl-Y",
+         "A\x19"
+         "B",
+         "ABexisting line\n"},
+        {"Ctrl-T",
+         "A\x14"
+         "B",
+         "ABexisting line\n"},
+        {"DEL and Backspace", "A\x7F\bB", "ABexisting line\n"},
+        {"Ctrl-A, Ctrl-B",
+         "\x01\x02"
+         "C\n",
+         "C\nexisting line\n"},
+        {"Esc and Ctrl-P",
+         "\x1B\x10"
+         "D",
+         "Dexisting line\n"},
+        {"a style code", "E\x81", "Eexisting line\n"},
+    };
+    for (const auto& c : cases) {
+        editor pc("existing line\n");
+        pc.user.paste(c.paste).on_wait([&] { EXPECT_EQ(pc.message(), paste_losses) << c.what; });
+        EXPECT_EQ(pc.edit("<Alt-F6>y"), 0) << c.what << ": " << pc.message();
+        EXPECT_EQ(pc.file(), saved_form(c.expected)) << c.what;
+        EXPECT_EQ(pc.user.bells, 0) << c.what;
+        EXPECT_EQ(pc.printed(), "") << c.what;
+    }
+}
+
+TEST(Pasting, TellsOnceForAPasteThatLostCharacters) {
+    editor pc("existing line\n");
+    pc.user.paste("ab").on_wait([&] { EXPECT_THAT(pc.message(), Not(HasSubstr("dropped"))); });
+    pc.user.paste("c\x01\x02")
+        .paste(
+            "\x03"
+            "d")
+        .on_wait([&] { EXPECT_EQ(pc.message(), paste_losses); });
+    pc.user.type("<Right>").on_wait([&] { EXPECT_THAT(pc.message(), Not(HasSubstr("dropped"))); });
+    // A prompt holds the message row, and so beeps.
+    pc.user.type("<Shift-F3>").paste("x\x01\x02").on_wait([&] { EXPECT_EQ(pc.user.bells, 1); });
+    pc.user.type("<Esc>");
+    EXPECT_EQ(pc.edit("<Alt-F6>y"), 0);
+    EXPECT_EQ(pc.file(), saved_form("abcdexisting line\n"));
 }
 
 TEST(Deleting, RemovesCharactersWordsAndLines) {

@@ -19,6 +19,26 @@ TEST_F(Console, F12HoldsAModifierForTheNextKey) {
     }
 }
 
+TEST_F(Console, APasteGivesOnlyTextAndSaysWhenItLeftCharactersOut) {
+    // Within the paste: Ctrl-P, Backspace, Esc, Ctrl-C, a CP437 glyph and DEL.
+    user.type("<F12><F12>").paste("a\tb\x10\b\x1B\x03\x82\x7F\n").type("x").paste("c");
+    EXPECT_EQ(console.read_key_or_shift(), std::nullopt);
+    EXPECT_FALSE(console.paste_lost_characters());
+    for (const keycode expected : parse_keys("a<Tab>b")) EXPECT_EQ(console.read_key(), expected);
+    EXPECT_TRUE(console.key_was_pasted());
+    // It stops waiting to let that be told, before the rest of the paste has come.
+    EXPECT_EQ(console.read_key_or_shift(), std::nullopt);
+    EXPECT_TRUE(console.paste_lost_characters());
+    EXPECT_EQ(console.read_key(), key::enter);
+    EXPECT_TRUE(console.paste_lost_characters());
+    EXPECT_FALSE(console.paste_lost_characters());
+    EXPECT_EQ(console.shift_flags(), modifiers{.ctrl = true});
+    EXPECT_EQ(console.read_key(), key::ctrl('X'));
+    EXPECT_FALSE(console.key_was_pasted());
+    EXPECT_EQ(console.read_key(), 'c');
+    EXPECT_FALSE(console.paste_lost_characters());
+}
+
 TEST_F(Console, PollingSeesAShortClickBeforeTheKeysTypedAfterIt) {
     user.click({10, 20}).type_ahead("a");
     EXPECT_FALSE(console.key_waiting());

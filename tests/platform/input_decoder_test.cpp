@@ -62,12 +62,13 @@ TEST(InputDecoder, GivesTheSameKeysHoweverTheBytesAreSplit) {
     }
 }
 
+inputs pasted(std::string_view names) {
+    inputs result = keys(names);
+    for (auto& input : result) std::get<key_event>(input).pasted = true;
+    return result;
+}
+
 TEST(InputDecoder, MarksAPasteAndEndsEachOfItsLinesWithOneEnter) {
-    const auto pasted = [](std::string_view names) {
-        inputs result = keys(names);
-        for (auto& input : result) std::get<key_event>(input).pasted = true;
-        return result;
-    };
     inputs expected = keys("a<Enter>");
     std::ranges::copy(pasted("b<Enter>c<Enter>d<Enter><Enter>e"), std::back_inserter(expected));
     std::ranges::copy(keys("<Enter><Ctrl-Enter>"), std::back_inserter(expected));
@@ -79,6 +80,15 @@ TEST(InputDecoder, MarksAPasteAndEndsEachOfItsLinesWithOneEnter) {
             expected)
             << "by " << piece;
     }
+}
+
+TEST(InputDecoder, TakesAnEscapeWithinAPasteForAByteOfItsText) {
+    inputs expected = pasted("<Esc>[Ax<Esc><Esc>");
+    std::ranges::copy(keys("<Up>"), std::back_inserter(expected));
+    for (const std::size_t piece : {1, 2, 3, 1000}) {
+        EXPECT_EQ(decode(with_escapes("^[200~^[Ax^^^[201~^[A"), piece), expected) << "by " << piece;
+    }
+    EXPECT_EQ(decode(with_escapes("^[200~^"), 1), pasted("<Esc>"));
 }
 
 TEST(InputDecoder, FollowsTheTerminalsEraseCharacter) {

@@ -118,6 +118,16 @@ TEST(TypedAnswer, TakesOnlyWhatItCanHold) {
     });
 }
 
+TEST(TypedAnswer, TakesOnlyTheTextOfAPaste) {
+    // Backspace, DEL, Esc and Ctrl-C, of which none may act as its key.
+    klv_rig klv(asking(""));
+    klv.user.paste(
+        "4\b\x7F\x1B"
+        "2\x03\n");
+    EXPECT_EQ(klv.run(), 0) << klv.err.str();
+    EXPECT_EQ(klv.printed(), "42 CF 100\r\n");
+}
+
 TEST(TypedAnswer, IsTakenWithoutTheBlanksAroundIt) {
     const std::string plain = asking("");
     const std::string ranged = asking("RANGE x: 1, 90;");

@@ -118,6 +118,19 @@ TEST_F(Klve, TypesAllOfALongPasteAndKeepsItsLines) {
     EXPECT_TRUE(terminal.is_restored());
 }
 
+TEST_F(Klve, TakesAPasteAsTextOnly) {
+    work.write("pasted", "existing line\r\n");
+    terminal_session terminal(editing("pasted"), work.path());
+    ASSERT_TRUE(terminal.shows("Editing: Old File"));
+    // Ctrl-Y, Esc and an arrow key's bytes, a tab and an accented letter.
+    terminal.paste("\tif (x)\x19\x1B[A\r\t\ty = 1;\xC3\xA9\r");
+    ASSERT_TRUE(terminal.shows("Characters were dropped from the paste."));
+    terminal.type("<Alt-F6>y");
+    ASSERT_EQ(terminal.wait_for_exit(), 0);
+    EXPECT_EQ(work.read("pasted"),
+              "        if (x)[A\r\n                y = 1;\r\nexisting line\r\n\x1A");
+}
+
 TEST_F(Klve, ComesBackFromItsHelpOnAShortTerminal) {
     terminal_session terminal(editing("new"), work.path(), {.rows = 23});
     ASSERT_TRUE(terminal.shows("1Help"));

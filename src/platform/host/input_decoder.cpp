@@ -192,6 +192,15 @@ decoded decode(std::string_view bytes, char erase_character) {
     return {1, key_event{plain ? key::backspace : key::ctrl_backspace}};
 }
 
+/// Within a paste only its end is a sequence, so that the text cannot hold a key: any other escape
+/// is a byte of the text.
+decoded decode_pasted(std::string_view bytes, char erase_character) {
+    if (bytes.front() != escape) return decode(bytes, erase_character);
+    if (bytes.starts_with(paste_end)) return {paste_end.size()};
+    if (paste_end.starts_with(bytes)) return incomplete;
+    return {1, key_event{key::escape}};
+}
+
 }  // namespace
 
 void input_decoder::feed(std::string_view bytes) {
@@ -202,7 +211,8 @@ void input_decoder::feed(std::string_view bytes) {
 
 std::optional<terminal_input> input_decoder::next() {
     while (!unread().empty()) {
-        decoded result = decode(unread(), erase_character_);
+        decoded result = pasting_ ? decode_pasted(unread(), erase_character_)
+                                  : decode(unread(), erase_character_);
         const std::string_view bytes = unread().substr(0, result.length);
         used_ += result.length;
         if (bytes == paste_start || bytes == paste_end) {
@@ -230,13 +240,15 @@ std::optional<terminal_input> input_decoder::pasted(std::string_view bytes,
 
 std::optional<duration> input_decoder::patience() const {
     if (unread().empty()) return std::nullopt;
-    return unread() == "\x1B" ? patience_after_escape : patience_within_sequence;
+    // The escape of a paste's end is no key that must feel immediate.
+    return unread() == "\x1B" && !pasting_ ? patience_after_escape : patience_within_sequence;
 }
 
 std::optional<terminal_input> input_decoder::give_up() {
     const bool lone_escape = unread() == "\x1B";
     used_ = bytes_.size();
-    return lone_escape ? key_input(key::escape) : std::nullopt;
+    if (!lone_escape) return std::nullopt;
+    return pasting_ ? pasted("\x1B", key_event{key::escape}) : key_input(key::escape);
 }
 
 }  // namespace kelvora::platform

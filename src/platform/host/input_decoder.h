@@ -21,7 +21,8 @@ using terminal_input = std::variant<key_event, terminal_mouse>;
 
 /// Turns the bytes that a terminal sends into keys and mouse reports. Sequences may arrive in any
 /// pieces; unknown and broken ones are dropped whole, so that they never type anything. The keys
-/// of a bracketed paste are marked as pasted, and each of its line ends is one Enter.
+/// of a bracketed paste are marked as pasted, and each of its line ends is one Enter. Within a
+/// paste an escape character is a byte of the text, not the start of a key.
 class input_decoder {
 public:
     /// `erase_character` is what the terminal's Backspace key sends.
