@@ -68,6 +68,26 @@ public:
     virtual void sync() = 0;
     /// Takes over the permissions of another file and, where that is allowed, its owner.
     virtual void copy_permissions_from(std::string_view other) = 0;
+
+    /// Waits until no other program holds the file's write lock, then holds it until `unlock` or
+    /// until this file is closed. Each open file has a lock of its own, so a program that locks a
+    /// second handle on a file that it holds locked waits for ever. The lock is advisory: it keeps
+    /// out only those who lock the file too. A device, or a file that the host cannot lock, is
+    /// used unlocked.
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
+};
+
+/// Holds a file's lock while it lives. The file must outlive it.
+class file_lock {
+public:
+    explicit file_lock(file& locked) : locked_(locked) { locked_.lock(); }
+    ~file_lock() { locked_.unlock(); }
+    file_lock(const file_lock&) = delete;
+    file_lock& operator=(const file_lock&) = delete;
+
+private:
+    file& locked_;
 };
 
 enum class open_mode {

@@ -8,7 +8,8 @@
 
 namespace kelvora::platform {
 
-/// The printer: a file or device to which bytes are appended as they are.
+/// The printer: a file or device to which bytes are appended as they are. Each call's bytes go
+/// whole to the end of the file under its lock, whoever else prints to it at the same time.
 class printer {
 public:
     static constexpr std::string_view default_name = "klv.prn";

@@ -75,6 +75,9 @@ std::optional<std::string> text_reader::read_line(std::size_t limit) {
 text_writer::text_writer(std::unique_ptr<file> target) : target_(std::move(target)) {}
 
 void text_writer::write(std::string_view text) {
+    // Another program may be appending too: under the lock, the end found is still the end when
+    // the text goes there, and no one writes over the text or into the middle of it.
+    const file_lock held(*target_);
     const std::uint64_t size = target_->size();
     const bool marked = size > 0 && read_bytes(*target_, size - 1, 1).ends_with(end_of_text_mark);
     const std::uint64_t end_of_text = marked ? size - 1 : size;

@@ -52,7 +52,9 @@ private:
 };
 
 /// Appends to a text file, in front of its end mark. Nothing is held back, so nothing is lost
-/// however the program ends; a write that fails is taken back whole before it throws.
+/// however the program ends; a write that fails is taken back whole before it throws. Each text
+/// goes whole to the end that the file has at that moment, under the file's lock, so programs
+/// that append to one file at once lose nothing of each other's.
 class text_writer {
 public:
     explicit text_writer(std::unique_ptr<file> target);

@@ -59,9 +59,16 @@ std::vector<std::string> temp_directory::names() const {
     return names;
 }
 
-command_result run_command(const std::vector<std::string>& command, const fs::path& directory,
-                           std::string_view input) {
-    const temp_directory streams;
+namespace {
+
+/// A command started with its standard streams in files of `streams`, which must outlive it.
+struct started_command {
+    pid_t child = -1;
+    const temp_directory& streams;
+};
+
+started_command start_command(const std::vector<std::string>& command, const fs::path& directory,
+                              const temp_directory& streams, std::string_view input) {
     streams.write("0", input);
     const pid_t child = ::fork();
     if (child == 0) {
@@ -71,9 +78,34 @@ command_result run_command(const std::vector<std::string>& command, const fs::pa
         }
         become(command, directory);
     }
+    return {child, streams};
+}
+
+command_result finish_command(const started_command& started) {
     int status = 0;
-    ::waitpid(child, &status, 0);
-    return {exit_code_of(status), streams.read("1"), streams.read("2")};
+    ::waitpid(started.child, &status, 0);
+    return {exit_code_of(status), started.streams.read("1"), started.streams.read("2")};
+}
+
+}  // namespace
+
+command_result run_command(const std::vector<std::string>& command, const fs::path& directory,
+                           std::string_view input) {
+    const temp_directory streams;
+    return finish_command(start_command(command, directory, streams, input));
+}
+
+std::vector<command_result> run_at_once(const std::vector<std::vector<std::string>>& commands,
+                                        const fs::path& directory) {
+    const std::vector<temp_directory> streams(commands.size());
+    std::vector<started_command> started;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        started.push_back(start_command(commands[i], directory, streams[i], {}));
+    }
+    std::vector<command_result> results;
+    results.reserve(started.size());
+    for (const started_command& each : started) results.push_back(finish_command(each));
+    return results;
 }
 
 }  // namespace kelvora::test

@@ -49,5 +49,8 @@ struct command_result {
 /// Runs a command, sought along PATH, in `directory` with no terminal and `input` as its input.
 command_result run_command(const std::vector<std::string>& command,
                            const std::filesystem::path& directory, std::string_view input = {});
+/// Runs the commands as `run_command` does, all at the same time, with no input.
+std::vector<command_result> run_at_once(const std::vector<std::vector<std::string>>& commands,
+                                        const std::filesystem::path& directory);
 
 }  // namespace kelvora::test

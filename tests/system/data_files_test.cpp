@@ -136,6 +136,40 @@ TEST_F(DataFiles, AGeneratedRuleBaseIsConsultedAsItStands) {
     EXPECT_TRUE(terminal.shows("The value of animal is cow"));
 }
 
+TEST_F(DataFiles, TwoKlvAppendingToTheSameTextFilesAtOnceLoseNothing) {
+    constexpr int appends = 2000;
+    std::vector<std::vector<std::string>> commands;
+    std::vector<row> lines;
+    std::vector<row> values;
+    for (const std::string who : {"A", "B"}) {
+        folder.write(who + ".kbs", base::format("AUTORUN; ACTIONS who = %s FOR n = 1 TO %d "
+                                                "FDISPLAY shared, \"%s {n}\" WRITEVAL values, who "
+                                                "PRINT \"%s {n}\" END;",
+                                                who, appends, who, who));
+        commands.push_back({installed_path("klv"), who});
+        for (int n = 1; n <= appends; ++n) lines.push_back({who, std::to_string(n)});
+        values.insert(values.end(), appends, {who});
+    }
+    for (const command_result& each : run_at_once(commands, folder.path())) {
+        EXPECT_EQ(each.exit_code, 0) << each.err;
+    }
+
+    // What went astray, counted: the rows themselves would be thousands.
+    const auto astray = [](std::vector<row> found, std::vector<row> wanted) {
+        std::ranges::sort(found);
+        std::ranges::sort(wanted);
+        std::vector<row> lost;
+        std::vector<row> foreign;
+        std::ranges::set_difference(wanted, found, std::back_inserter(lost));
+        std::ranges::set_difference(found, wanted, std::back_inserter(foreign));
+        return base::format("%d lost, %d foreign", lost.size(), foreign.size());
+    };
+    constexpr std::string_view none = "0 lost, 0 foreign";
+    EXPECT_EQ(astray(rows_of(folder.read("shared"), " "), lines), none);
+    EXPECT_EQ(astray(rows_of(folder.read("klv.prn"), " "), lines), none);
+    EXPECT_EQ(astray(rows_of(folder.read("values"), " "), values), none);
+}
+
 TEST_F(DataFiles, TheStockExampleRecordsASale) {
     std::filesystem::copy(source_path("examples/stock"), folder.path());
 

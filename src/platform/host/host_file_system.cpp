@@ -80,7 +80,30 @@ public:
         checked(::fchmod(fd_.get(), model.st_mode & ALLPERMS), dos_error::access_denied);
     }
 
+    void lock() override {
+        if (!is_plain_) return;
+        // A lock of the open file rather than of the process, so that closing some other handle
+        // on the same file does not let it go.
+        struct flock whole = whole_file(F_WRLCK);
+        while (::fcntl(fd_.get(), F_OFD_SETLKW, &whole) != 0) {
+            if (errno != EINTR) return;  // No locks here: the file is written as it always was.
+        }
+    }
+
+    void unlock() override {
+        if (!is_plain_) return;
+        struct flock whole = whole_file(F_UNLCK);
+        std::ignore = ::fcntl(fd_.get(), F_OFD_SETLK, &whole);
+    }
+
 private:
+    static struct flock whole_file(short type) {
+        struct flock range {};
+        range.l_type = type;
+        range.l_whence = SEEK_SET;  // From the start, with a length of 0 for "to any end".
+        return range;
+    }
+
     struct stat describe() const {
         struct stat about {};
         checked(::fstat(fd_.get(), &about), dos_error::read_fault);

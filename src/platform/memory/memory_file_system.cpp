@@ -77,6 +77,10 @@ public:
         node_->writable = model->is_writable;
     }
 
+    // One program alone uses these files, so there is no one to keep out.
+    void lock() override {}
+    void unlock() override {}
+
 private:
     void check_room(std::uint64_t end) const {
         if (mode_ == open_mode::read) throw file_error(dos_error::bad_handle, name_);
