@@ -136,15 +136,16 @@ TEST_F(DataFiles, AGeneratedRuleBaseIsConsultedAsItStands) {
     EXPECT_TRUE(terminal.shows("The value of animal is cow"));
 }
 
-TEST_F(DataFiles, TwoKlvAppendingToTheSameTextFilesAtOnceLoseNothing) {
+TEST_F(DataFiles, TwoKlvAppendingToTheSameFilesAtOnceLoseNothing) {
     constexpr int appends = 2000;
+    succeed({"dbfcreate", "log.dbf", "-s", "WHO", "1", "-n", "N", "6", "0"});
     std::vector<std::vector<std::string>> commands;
     std::vector<row> lines;
     std::vector<row> values;
     for (const std::string who : {"A", "B"}) {
         folder.write(who + ".kbs", base::format("AUTORUN; ACTIONS who = %s FOR n = 1 TO %d "
                                                 "FDISPLAY shared, \"%s {n}\" WRITEVAL values, who "
-                                                "PRINT \"%s {n}\" END;",
+                                                "PRINT \"%s {n}\" DBAPPEND log END;",
                                                 who, appends, who, who));
         commands.push_back({installed_path("klv"), who});
         for (int n = 1; n <= appends; ++n) lines.push_back({who, std::to_string(n)});
@@ -165,6 +166,10 @@ TEST_F(DataFiles, TwoKlvAppendingToTheSameTextFilesAtOnceLoseNothing) {
         return base::format("%d lost, %d foreign", lost.size(), foreign.size());
     };
     constexpr std::string_view none = "0 lost, 0 foreign";
+    std::vector<row> records = dbfdump("log.dbf");
+    EXPECT_EQ(records.front(), (row{"WHO", "N"}));
+    records.erase(records.begin());
+    EXPECT_EQ(astray(records, lines), none);
     EXPECT_EQ(astray(rows_of(folder.read("shared"), " "), lines), none);
     EXPECT_EQ(astray(rows_of(folder.read("klv.prn"), " "), lines), none);
     EXPECT_EQ(astray(rows_of(folder.read("values"), " "), values), none);

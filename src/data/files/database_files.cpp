@@ -77,6 +77,9 @@ void database_files::dbappend(std::string_view file) {
 
     auto handle = opener_.openkind(file, dbase::file_kind::appended_database);
     if (!handle) throw base::fatal_error(kb_.msgtab.format(msg::append_not_opened, file));
+    // Held from reading the record count to writing the next one, and let go when `target`
+    // closes the file: another program appending to it waits, and no record is lost.
+    handle->lock();
     dbase::dbslot target(file, std::move(handle));
     target.append(first_values(target));
 }

@@ -37,7 +37,8 @@ public:
     /// Writes the variables that have changed since the file's last `dbget` into the record that it
     /// found. Nothing happens if it found none.
     void dbrewrite(std::string_view file) override;
-    /// Leaves the file closed.
+    /// Locks the file from reading its record count until the new record and count are written,
+    /// so that programs appending at once lose nothing. Leaves the file closed.
     void dbappend(std::string_view file) override;
     /// Names an index for the next read only. It is not used if an earlier index is still open,
     /// which it is until a search reaches its end or a file is closed.
