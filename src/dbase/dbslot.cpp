@@ -7,7 +7,6 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/format.h"
-#include "base/numbers.h"
 #include "base/text.h"
 #include "dbase/patch.h"
 
@@ -18,10 +17,21 @@ constexpr char live_flag = ' ';
 constexpr char deleted_flag = '*';
 constexpr char end_of_file_mark = '\x1A';
 
+/// What a dBASE reader takes for a number: blanks around an optional sign, digits and at most
+/// one decimal point, with a digit at least. An exponent is not among them. Blanks alone are
+/// an empty field, as an unknown variable leaves it.
+bool is_dbase_number(std::string_view text) {
+    std::string_view number = base::trim(text, " ");
+    if (number.empty()) return true;
+    if (number.starts_with('+') || number.starts_with('-')) number.remove_prefix(1);
+    const auto is_digit_or_point = [](char c) { return base::is_digit(c) || c == '.'; };
+    return std::ranges::all_of(number, is_digit_or_point) && std::ranges::count(number, '.') <= 1 &&
+           std::ranges::any_of(number, base::is_digit);
+}
+
 /// Whether cutting a number's text to `width` characters would lose more than decimals.
 bool cut_changes_size(std::string_view text, std::size_t width) {
     if (text.size() <= width) return false;
-    if (base::parse_real(text) && text.find_first_of("eE") != std::string_view::npos) return true;
     const std::string_view whole_part = text.substr(0, text.find('.'));
     return whole_part.size() > width &&
            std::ranges::any_of(whole_part.substr(width), base::is_digit);
@@ -113,6 +123,9 @@ std::string dbslot::filled_in(std::string record, const field_texts& texts) cons
 
 std::string dbslot::dbputfield(const field& target, std::string_view text) const {
     if (target.is_numeric()) {
+        if (!is_dbase_number(text)) {
+            refuse_write(base::format("%s is not a number for field %s", text, target.name));
+        }
         if (text.size() > target.length) text = base::trim(text, " ");
         if (cut_changes_size(text, target.length)) {
             refuse_write(base::format("%s does not fit the %d places of field %s", text,

@@ -125,10 +125,15 @@ TEST_F(Dbslot, FitsTextsToTheirFields) {
         const char* price;
         const char* record;
     } cases[] = {
-        {"ABCDEFG", "3.5", " ABCDE  3.5"},    {"", "12345", "      12345"},
-        {" a", "3.141593", "  a   3.141"},    {"a", "12345.67", " a    12345"},
-        {"a", "-1234.500000", " a    -1234"}, {"a", "    3.14", " a     3.14"},
-        {"a", "unknown", " a    unkno"},
+        {"ABCDEFG", "3.5", " ABCDE  3.5"},
+        {"", "12345", "      12345"},
+        {" a", "3.141593", "  a   3.141"},
+        {"a", "12345.67", " a    12345"},
+        {"a", "-1234.500000", " a    -1234"},
+        {"a", "    3.14", " a     3.14"},
+        {"a", "+3", " a       +3"},
+        {"a", "-.5", " a      -.5"},
+        {"a", " ", " a         "},
     };
     for (const auto& [name, price, record] : cases) {
         open(stock({" oak     12"})).rewrite(opener, 1, {name, price});
@@ -136,17 +141,31 @@ TEST_F(Dbslot, FitsTextsToTheirFields) {
     }
 }
 
-TEST_F(Dbslot, RefusesANumberThatWouldLoseMoreThanDecimals) {
+TEST_F(Dbslot, RefusesForANumberFieldWhatIsNoNumberOrWouldLoseMoreThanDecimals) {
     const std::string bytes = stock({" oak     12"});
-    for (const char* price : {"123456", "-12345", "123456.7", "1.5e10"}) {
-        EXPECT_THAT(
-            [&] {
-                open(bytes).rewrite(opener, 1, {"elm", price});
-            },
-            is_refused("PRICE"))
-            << price;
+    const struct {
+        const char* price;
+        const char* reason;
+    } cases[] = {
+        {"123456", "does not fit the 5 places of field PRICE"},
+        {"-12345", "does not fit"},
+        {"123456.7", "does not fit"},
+        {"12abc", "12abc is not a number for field PRICE"},
+        {"9x6z63", "not a number"},
+        {"1.5e10", "not a number"},
+        {"1.2.3", "not a number"},
+        {"- 5", "not a number"},
+        {"5-", "not a number"},
+        {".", "not a number"},
+        {"unknown", "not a number"},
+    };
+    for (const auto& refused : cases) {
+        const std::string price = refused.price;
+        const auto rewrite = [&] { open(bytes).rewrite(opener, 1, {"elm", price}); };
+        const auto append = [&] { open(bytes).append({"elm", price}); };
+        EXPECT_THAT(rewrite, is_refused(refused.reason)) << price;
         EXPECT_EQ(stored(), bytes);
-        EXPECT_THAT([&] { open(bytes).append({"elm", price}); }, is_refused("PRICE")) << price;
+        EXPECT_THAT(append, is_refused(refused.reason)) << price;
         EXPECT_EQ(stored(), bytes);
     }
 }
