@@ -192,5 +192,54 @@ TEST_F(DataFiles, TheStockExampleRecordsASale) {
     EXPECT_EQ(ssconvert("till.wks").back(), (row{"Total", "53.55"}));
 }
 
+TEST_F(DataFiles, TheStockExampleSellsOnlyAWholeNumberUpToWhatIsOnHand) {
+    const std::string warning = "Number needs to be from 1";
+    const struct {
+        const char* item_keys;
+        std::vector<std::string> answers;  // all but the last are asked again
+        const char* shown;
+        std::optional<row> sold;
+    } cases[] = {
+        {"", {"9x6z63", "12abc", "0", "2.5"}, "Sorry, we cannot sell you 2.5.", std::nullopt},
+        {"", {"13"}, "Sorry, we cannot sell you 13.", std::nullopt},
+        {"<Right>",
+         {"1e1"},
+         "That comes to 44.62, and leaves 30 in stock.",
+         row{"tube", "10", "44.62"}},
+    };
+    for (const auto& sale : cases) {
+        SCOPED_TRACE(sale.answers.front());
+        using enum std::filesystem::copy_options;
+        std::filesystem::copy(source_path("examples/stock"), folder.path(),
+                              overwrite_existing | recursive);
+        const std::string stock = folder.read("stock.dbf");
+        const std::string sales = folder.read("sales.dbf");
+        const std::string till = folder.read("till.wks");
+
+        terminal_session terminal({installed_path("klv"), "stock"}, folder.path());
+        ASSERT_TRUE(terminal.shows("Consult"));
+        terminal.type("c");
+        ASSERT_TRUE(terminal.shows("What would you like?"));
+        terminal.type(std::string(sale.item_keys) + "<Enter>");
+        ASSERT_TRUE(terminal.shows("How many?"));
+        for (std::size_t i = 0; i + 1 < sale.answers.size(); ++i) {
+            terminal.type(sale.answers[i] + "<Enter>");
+            ASSERT_TRUE(terminal.shows(warning)) << sale.answers[i];
+            terminal.type("<Enter>");
+            ASSERT_TRUE(terminal.stops_showing(warning));
+        }
+        terminal.type(sale.answers.back() + "<Enter>");
+        ASSERT_TRUE(terminal.shows(sale.shown));
+
+        if (sale.sold) {
+            EXPECT_EQ(dbfdump("sales.dbf").back(), *sale.sold);
+        } else {
+            EXPECT_EQ(folder.read("stock.dbf"), stock);
+            EXPECT_EQ(folder.read("sales.dbf"), sales);
+            EXPECT_EQ(folder.read("till.wks"), till);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvora::test
