@@ -94,6 +94,8 @@ TEST_F(HostFiles, DotDotStaysAtADrivesRootAsInTheMemoryFiles) {
                                              {"q:", ""},
                                              {"\\..\\x", "/x"},
                                              {"..\\x", "/x"},
+                                             {"..\\..\\x", "/x"},
+                                             {"../../../x", "/x"},
                                              {"y", "/sub/y"}}) {
             EXPECT_EQ(landing(*system, name, root), expected) << name << " from " << root;
         }

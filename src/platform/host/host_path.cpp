@@ -42,22 +42,35 @@ bool holds(const std::string& directory, const std::string& path) {
     return path == directory || path.starts_with(base::join_path(directory, ""));
 }
 
-/// The drive whose folder holds the current directory, the innermost where folders lie within
-/// each other; C: when there is none, as DOS starts on C:.
-char current_drive() {
-    const std::string here = host_real_path(".");
-    char found = 'C';
-    std::size_t deepest = 0;
+struct drive_place {
+    char letter;
+    /// Its real name, with every link followed.
+    std::string folder;
+};
+
+/// The set drive whose folder holds `here`, the innermost where folders lie within each other.
+std::optional<drive_place> drive_holding(const std::string& here) {
+    std::optional<drive_place> found;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const std::string folder = environment(drive_variable(letter));
         if (folder.empty() || !exists(folder)) continue;
-        const std::string real = host_real_path(folder);
-        if (real.size() > deepest && holds(real, here)) {
-            found = letter;
-            deepest = real.size();
+        std::string real = host_real_path(folder);
+        if ((!found || real.size() > found->folder.size()) && holds(real, here)) {
+            found = drive_place{letter, std::move(real)};
         }
     }
     return found;
+}
+
+/// The drive whose folder holds the current directory; C: when there is none, as DOS starts on C:.
+char current_drive() {
+    const auto place = drive_holding(host_real_path("."));
+    return place ? place->letter : 'C';
+}
+
+bool steps_up(std::string_view name) {
+    const std::vector<std::string_view> components = base::split(name, "/\\");
+    return std::ranges::find(components, "..") != components.end();
 }
 
 std::string entry_of(const std::string& directory, std::string_view component) {
@@ -83,6 +96,16 @@ std::string on_drive(std::string folder, std::string_view rest) {
     return walked.back();
 }
 
+/// A name from the current directory that steps up, where that directory is on a set drive: it
+/// stops at the drive's folder. Nothing where the current directory is on no set drive.
+std::optional<std::string> stepping_up_on_drive(std::string_view name) {
+    const std::string here = host_real_path(".");
+    auto place = drive_holding(here);
+    if (!place) return std::nullopt;
+    const std::string way_down = here.substr(place->folder.size());
+    return on_drive(std::move(place->folder), base::join_path(way_down, name));
+}
+
 /// `rest` in the host's own tree: from its root, or else from the current directory.
 std::string on_host(std::string_view rest) {
     std::string path = !rest.empty() && base::is_separator(rest.front()) ? "/" : "";
@@ -103,6 +126,9 @@ std::string resolve(std::string_view name) {
             return on_drive(std::move(*folder), name);
         }
     }
+    if (!base::is_separator(name.front()) && steps_up(name)) {
+        if (auto path = stepping_up_on_drive(name)) return std::move(*path);
+    }
     return on_host(name);
 }
 
@@ -113,7 +139,8 @@ std::string host_path(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) {
         throw file_error(dos_error::file_not_found, name);
     }
-    if (std::string as_written(name); exists(as_written)) return as_written;
+    // Only `resolve` knows whether ".." would climb out of a drive.
+    if (std::string as_written(name); !steps_up(name) && exists(as_written)) return as_written;
 
     const std::string path = resolve(name);
     if (path.empty()) return ".";

@@ -11,8 +11,8 @@ namespace kelvora::platform {
 /// and each component that does not exist is matched without regard to case.
 /// On a drive, ".." at its folder stays there. A name that begins with '\' is on the current
 /// drive: the one whose folder holds the current directory, else C:. One that begins with '/' is
-/// in the host's tree, and so is a name with neither drive nor separator in front, taken from
-/// the current directory.
+/// in the host's tree. A name with neither drive nor separator in front is taken from the current
+/// directory, and where that is on a set drive, its ".." too stops at the drive's folder.
 /// A drive that is not set up is a file_error.
 std::string host_path(std::string_view name);
 
