@@ -37,6 +37,8 @@ int trace::maxlevel() const {
 trace read_trace(std::unique_ptr<platform::file> source, const build& variant) {
     const std::string name = source->name();
     platform::text_reader reader(std::move(source));
+    // A trace may be written by hand, in an editor that puts a mark in front of the text.
+    reader.pass_byte_order_mark();
     trace lines;
     while (const auto line = readtrcline(reader, variant)) {
         const std::string_view text = base::trim_left(*line, indentation);

@@ -72,6 +72,9 @@ TEST(Layout, CentresEveryParentBesideItsBlock) {
         {"a_\rb!\x1A\nc\0d\n\x1A"s, {"a-b!\x1A,-1", "c,-1"}},
         {"a\r\nno line feed", {"a,-1", "no line feed,-1"}},
         {"a\n\r", {"a,-1", ",-1"}},
+        {"\xEF\xBB\xBF"
+         "a\nb\n",
+         {"a,-1", "b,-1"}},
         {long_text + '\n', {long_text + ",-1"}},
     };
     for (const auto& [trace, rows] : cases) {
