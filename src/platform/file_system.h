@@ -73,7 +73,7 @@ public:
     /// until this file is closed. Each open file has a lock of its own, so a program that locks a
     /// second handle on a file that it holds locked waits for ever. The lock is advisory: it keeps
     /// out only those who lock the file too. A device, or a file that the host cannot lock, is
-    /// used unlocked.
+    /// used unlocked. A signal that ends the program ends the wait as well.
     virtual void lock() = 0;
     virtual void unlock() = 0;
 };

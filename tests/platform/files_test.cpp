@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <future>
+#include <thread>
+
+#include "base/errors.h"
 #include "platform/host/host_file_system.h"
+#include "platform/host/signals.h"
 #include "platform/memory/memory_file_system.h"
 #include "platform/printer.h"
 #include "platform/text_stream.h"
@@ -123,6 +128,32 @@ TEST_F(HostFiles, CIsTheHostsTreeUntilItIsSet) {
     // The names that the command line and the programs themselves give stay the host's.
     files.open(top + "work/new", open_mode::create);
     EXPECT_TRUE(fs::exists(directory / "work/new"));
+}
+
+TEST_F(HostFiles, WaitForALockThatAnotherHoldsUntilASignalEndsTheProgram) {
+    directory.write("shared", "");
+    const auto holder = files.open("shared", open_mode::update);
+    const auto waiter = files.open("shared", open_mode::update);
+    holder->lock();
+    // Held back, as the terminal's signal queue holds it, the signal waits to be taken.
+    const sigset_t terminate = signal_set({SIGTERM});
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &terminate, &before);
+    std::promise<void> waited;
+    std::jthread other_program([&, done = waited.get_future(), waiting = ::pthread_self()] {
+        ::pthread_kill(waiting, SIGTERM);
+        // A waiter that no signal reaches would otherwise wait for ever.
+        if (done.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) holder->unlock();
+    });
+    try {
+        waiter->lock();
+        ADD_FAILURE() << "the lock was taken, not the signal";
+    } catch (const base::program_exit& ended) {
+        EXPECT_EQ(ended.exit_code, 128 + SIGTERM);
+    }
+    waited.set_value();
+    other_program.join();
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 TEST_F(HostFiles, FailAsTheMemoryFilesDo) {

@@ -12,6 +12,7 @@
 #include "base/file_name.h"
 #include "platform/host/host_path.h"
 #include "platform/host/posix.h"
+#include "platform/host/signals.h"
 
 namespace kelvora::platform {
 namespace {
@@ -85,8 +86,13 @@ public:
         // A lock of the open file rather than of the process, so that closing some other handle
         // on the same file does not let it go.
         struct flock whole = whole_file(F_WRLCK);
-        while (::fcntl(fd_.get(), F_OFD_SETLKW, &whole) != 0) {
-            if (errno != EINTR) return;  // No locks here: the file is written as it always was.
+        // Tried again and again rather than waited for, so that the program can still be ended
+        // however long another holds the lock.
+        while (::fcntl(fd_.get(), F_OFD_SETLK, &whole) != 0) {
+            if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
+                return;  // No locks here: the file is written as it always was.
+            }
+            pause_unless_ended();
         }
     }
 

@@ -3,6 +3,7 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "base/ascii.h"
@@ -50,6 +51,16 @@ std::optional<int> signal_queue::take() {
 void end_by_signal(int number) {
     constexpr int signal_exit_base = 128;
     throw base::program_exit{signal_exit_base + number, base::to_lower(::strsignal(number))};
+}
+
+void pause_unless_ended() {
+    constexpr auto pause = std::chrono::milliseconds(10);
+    constexpr timespec length{0, std::chrono::nanoseconds(pause).count()};
+    const sigset_t ending = signal_set(ending_signals);
+    siginfo_t about{};
+    if (const int number = ::sigtimedwait(&ending, &about, &length); number > 0) {
+        end_by_signal(number);
+    }
 }
 
 }  // namespace kelvora::platform

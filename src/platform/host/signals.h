@@ -49,4 +49,9 @@ private:
 /// Ends the program as this signal asks, with the exit code that a shell would report for it.
 [[noreturn]] void end_by_signal(int number);
 
+/// Sleeps for a moment, as a program does between tries at something that another holds, and
+/// ends the program if one of the ending signals comes meanwhile. So a program that waits for
+/// another can still be stopped, though the signal queue holds those signals back.
+void pause_unless_ended();
+
 }  // namespace kelvora::platform
