@@ -190,6 +190,15 @@ TEST_F(DataFiles, TheStockExampleRecordsASale) {
     EXPECT_EQ(dbfdump("stock.dbf").at(2), (row{"tube", "5.25", "28"}));
     EXPECT_EQ(dbfdump("sales.dbf").back(), (row{"tube", "12", "53.55"}));
     EXPECT_EQ(ssconvert("till.wks").back(), (row{"Total", "53.55"}));
+
+    // WhatIf on the number sells again, from what is left.
+    terminal.type("w");
+    ASSERT_TRUE(terminal.shows("Change the answer for which variable?"));
+    terminal.type("<Right><Enter>");
+    ASSERT_TRUE(terminal.shows("How many?"));
+    terminal.type("3<Enter>");
+    ASSERT_TRUE(terminal.shows("That comes to 15.75, and leaves 25 in stock."));
+    EXPECT_EQ(dbfdump("sales.dbf").back(), (row{"tube", "3", "15.75"}));
 }
 
 TEST_F(DataFiles, TheStockExampleSellsOnlyAWholeNumberUpToWhatIsOnHand) {
