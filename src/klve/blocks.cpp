@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::size_t block_buffer_size = 2048;
 constexpr std::size_t file_piece_size = 1920;
+/// What the error about a file to insert leaves of the row for its name.
+constexpr std::size_t max_shown_missing_name = 39;
 
 char style_of_letter(char letter) {
     switch (letter) {
@@ -148,7 +150,8 @@ std::unique_ptr<platform::file> blocks::askexisting(std::string_view prompt) {
     while (const auto name = ask_.askfile(prompt)) {
         try {
             if (auto file = drives_.dosopen(*name)) return file;
-            ask_.showerr(base::format("The file \"%s\" does not exist.", *name));
+            ask_.showerr(base::format("The file \"%s\" does not exist.",
+                                      shown_name(*name, max_shown_missing_name)));
         } catch (const command_error& error) {
             ask_.report(error);
         }

@@ -39,6 +39,12 @@ std::string printable_copy(const platform::text_screen& screen) {
 
 }  // namespace
 
+std::string shown_name(std::string_view name, std::size_t room) {
+    constexpr std::string_view ellipsis = "...";
+    if (name.size() <= room) return std::string(name);
+    return std::string(ellipsis).append(name.substr(name.size() - room + ellipsis.size()));
+}
+
 bool is_name_character(char c) {
     return base::is_printable(c);
 }

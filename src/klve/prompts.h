@@ -13,6 +13,10 @@ namespace kelvora::klve {
 /// The longest file name that a prompt takes, whatever it is for.
 inline constexpr int max_file_name_length = 63;
 
+/// The name as a message shows it: at most `room` characters, its end kept and "..." in front of
+/// it where it is cut, so that the message keeps its own words on the row.
+std::string shown_name(std::string_view name, std::size_t room);
+
 /// Whether a file name may hold the character: any that a host path may hold and the keyboard
 /// can type, so that a name never loses one and comes to mean another place.
 bool is_name_character(char c);

@@ -10,12 +10,6 @@ namespace {
 /// What the question leaves of the row.
 constexpr std::size_t max_shown_name = 58;
 
-std::string shortened(const std::string& name) {
-    constexpr std::string_view ellipsis = "...";
-    if (name.size() <= max_shown_name) return name;
-    return std::string(ellipsis) + name.substr(name.size() - max_shown_name + ellipsis.size());
-}
-
 /// A name typed without an extension takes that of the file being edited.
 std::string with_extension(const std::string& typed, std::string_view edited) {
     if (!base::extension_of(typed).empty()) return typed;
@@ -32,7 +26,8 @@ std::string_view describe(const text_losses& losses) {
 
 bool saving::saveas() {
     view_.endrow();
-    const answer same_name = ask_.askyn(base::format("Save as \"%s\"", shortened(filename_)));
+    const answer same_name =
+        ask_.askyn(base::format("Save as \"%s\"", shown_name(filename_, max_shown_name)));
     if (same_name != answer::no) return same_name == answer::yes && savefile(filename_);
 
     const auto name = ask_.askfile("Please enter the file where you want to save your text:  ");

@@ -94,10 +94,15 @@ TEST(InsertingAFile, AsksUntilOneOpensAndConvertsIt) {
     const auto note = [&] { messages.push_back(pc.message()); };
     pc.user.type("<Right><Alt-F4>NONE.TXT<Enter>").on_wait(note);
     pc.user.type("<Esc>folder<Enter>").on_wait(note);
+    // The longest name leaves room for the rest of the message only if it is cut.
+    const std::string missing = "folder/" + repeat("x", max_file_name_length - 11) + ".txt";
+    pc.user.type("<Esc>" + missing + "<Enter>").on_wait(note);
     pc.edit("<Esc>other.txt<Enter><Alt-F6>y");
     EXPECT_THAT(messages,
                 testing::ElementsAre("The file \"NONE.TXT\" does not exist.  Press Esc. █",
-                                     "Access denied  Press Esc. █"));
+                                     "Access denied  Press Esc. █",
+                                     "The file \"..." + missing.substr(missing.size() - 36) +
+                                         "\" does not exist.  Press Esc. █"));
     EXPECT_EQ(pc.file(), saved_form("a" + numbered_lines(500) + "        xb\n"));
 }
 
