@@ -58,7 +58,7 @@ keycode keyboard::next_key(bool in_text) {
         const bool lost = console_.paste_lost_characters();
         if (lost && !std::exchange(told_of_losses_, true) && !in_text) beep();
         // The text is drawn again after every key, ruler and all.
-        if (told_of_losses_ && in_text) status_.show_message(paste_losses);
+        if (told_of_losses_ && in_text) status_.show_note(paste_losses);
         status_.showkeys(console_.shift_flags());
         if (const auto typed = console_.read_key_or_shift()) {
             if (!console_.key_was_pasted()) told_of_losses_ = false;

@@ -111,6 +111,11 @@ void status_lines::show_message(std::string_view text) {
     screen_.set_prompt(platform::position{row::message, static_cast<int>(text.size())});
 }
 
+void status_lines::show_note(std::string_view text) {
+    show_message(text);
+    screen_.set_prompt(screen_.prompt(), false);
+}
+
 void status_lines::restore_message_row() {
     if (insession_) {
         drawruler(hoffset_);

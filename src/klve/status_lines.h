@@ -26,6 +26,9 @@ public:
     /// Puts a text on the message row, until restore_message_row brings the ruler back. Meanwhile
     /// the row is the screen's prompt, so that a short terminal still shows it.
     void show_message(std::string_view text);
+    /// The same for a note that waits for nothing: the terminal keeps its row, but its columns
+    /// stay with the cursor.
+    void show_note(std::string_view text);
     void restore_message_row();
 
     /// A blinking word at the right of row 1, for as long as something is being done.

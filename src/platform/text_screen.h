@@ -54,7 +54,13 @@ public:
     /// Where a question or a message waits for the user away from the cursor, if anywhere. A
     /// terminal too small for the screen gives up every other row before the prompt's.
     std::optional<position> prompt() const { return prompt_; }
-    void set_prompt(std::optional<position> where) { prompt_ = where; }
+    /// Whether the user types at the prompt, so that a narrow terminal shows its column rather
+    /// than the cursor's; a note that waits for nothing leaves the columns to the cursor.
+    bool prompt_is_typed_at() const { return typed_at_; }
+    void set_prompt(std::optional<position> where, bool typed_at = true) {
+        prompt_ = where;
+        typed_at_ = typed_at;
+    }
     /// Whether any cell was ever written. A program that writes none never takes the terminal.
     bool used() const { return used_; }
 
@@ -65,6 +71,7 @@ private:
     position cursor_;
     position last_written_;
     std::optional<position> prompt_;
+    bool typed_at_ = true;
     cursor_shape shape_ = cursor_shape::underline;
     bool used_ = false;
 };

@@ -117,6 +117,13 @@ TEST(TextLayout, ShowsThePromptsRowAndColumnWhateverTheRoom) {
         const bool cursor_shown = layout.grid.shape != cursor_shape::hidden;
         EXPECT_EQ(cursor_shown ? std::optional(layout.grid.cursor) : std::nullopt, c.cursor);
     }
+
+    // A note that waits for nothing keeps its row, but leaves the columns to the cursor.
+    screen.set_prompt(position{22, 10}, false);
+    const terminal_layout noted = lay_out_text(screen, {2, 40}, false);
+    EXPECT_EQ(numbers_shown(noted.row_pixels), (std::vector<int>{3, 22}));
+    EXPECT_THAT(numbers_shown(noted.col_pixels), testing::Contains(70));
+    EXPECT_NE(noted.grid.shape, cursor_shape::hidden);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ std::vector<int> rows_to_show(const text_screen& screen, int room) {
 
 int focus_col(const text_screen& screen) {
     const std::optional<position> prompt = screen.prompt();
-    return prompt ? prompt->col : screen.focus().col;
+    return prompt && screen.prompt_is_typed_at() ? prompt->col : screen.focus().col;
 }
 
 /// The monochrome adapter knows plain, bright, underlined, reverse and invisible text.
