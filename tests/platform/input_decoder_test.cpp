@@ -88,7 +88,26 @@ TEST(InputDecoder, TakesAnEscapeWithinAPasteForAByteOfItsText) {
     for (const std::size_t piece : {1, 2, 3, 1000}) {
         EXPECT_EQ(decode(with_escapes("^[200~^[Ax^^^[201~^[A"), piece), expected) << "by " << piece;
     }
-    EXPECT_EQ(decode(with_escapes("^[200~^"), 1), pasted("<Esc>"));
+}
+
+TEST(InputDecoder, EndsAPasteThatStopsBeforeItsEnd) {
+    for (const std::string_view left : {"", "^", "^[20", "\xC3"}) {
+        input_decoder decoder;
+        decoder.feed(with_escapes("^[200~ab" + std::string(left)));
+        EXPECT_EQ(decoder.next(), pasted("a").front());
+        EXPECT_EQ(decoder.next(), pasted("b").front());
+        EXPECT_FALSE(decoder.next());
+        // Longer than a network may hold up the rest of an end, shorter than a user's patience.
+        EXPECT_THAT(decoder.patience().value(),
+                    testing::AllOf(testing::Ge(duration{1000}), testing::Le(duration{2000})))
+            << left;
+        EXPECT_FALSE(decoder.give_up()) << "what is left of the paste is dropped";
+        decoder.feed(with_escapes("1~^[24~"));
+        EXPECT_EQ(decoder.next(), keys("1").front()) << left;
+        EXPECT_EQ(decoder.next(), keys("~").front());
+        EXPECT_EQ(decoder.next(), keys("<F12>").front());
+        EXPECT_FALSE(decoder.patience());
+    }
 }
 
 TEST(InputDecoder, FollowsTheTerminalsEraseCharacter) {

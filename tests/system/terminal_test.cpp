@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "support/host_files.h"
 #include "support/terminal_session.h"
@@ -8,6 +10,7 @@
 namespace kelvora::test {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace std::string_literals;
 using testing::HasSubstr;
 
@@ -78,6 +81,29 @@ TEST_F(Terminal, DeliversKeysAndTheShortestClick) {
     EXPECT_TRUE(terminal.reports_mouse());
     terminal.click(*terminal.find("row 10"));
     EXPECT_TRUE(terminal.shows("click 4,84"));
+}
+
+TEST_F(Terminal, TakesKeysAgainAfterAPasteThatStops) {
+    terminal_session& terminal = start();
+    // The end of a paste in two pieces, the second some way behind: Esc after it is a key.
+    terminal.send_bytes("\x1B[200~x\x1B[20");
+    ASSERT_TRUE(terminal.shows("key 120."));
+    std::this_thread::sleep_for(700ms);
+    terminal.send_bytes("1~\x1B");
+    ASSERT_TRUE(terminal.shows("key 27."));
+
+    // A paste whose end never comes: once it has brought nothing for a while, Esc is a key again.
+    // Each Esc that comes too soon is taken into the paste and puts its end off, hence the gaps.
+    terminal.send_bytes("\x1B[200~y");
+    ASSERT_TRUE(terminal.shows("key 121."));
+    auto next_escape = std::chrono::steady_clock::now() + 2s;
+    EXPECT_TRUE(terminal.wait_until([&] {
+        if (std::chrono::steady_clock::now() >= next_escape) {
+            terminal.send_bytes("\x1B");
+            next_escape += 2s;
+        }
+        return terminal.find("key 27.").has_value();
+    }));
 }
 
 TEST_F(Terminal, IsAsBeforeAfterEveryEnd) {

@@ -22,6 +22,9 @@ constexpr std::string_view paste_end = "\x1B[201~";
 /// The Esc key must feel immediate; the rest of a longer sequence may be held up by a network.
 constexpr duration patience_after_escape{25};
 constexpr duration patience_within_sequence{500};
+/// A terminal sends a paste as fast as it can. One that has brought nothing for this long has
+/// ended, though its end never came: else every key after it would be taken for its text.
+constexpr duration patience_within_paste{1500};
 
 /// What the first `length` bytes mean. No length: more must come before that can be said.
 struct decoded {
@@ -239,16 +242,21 @@ std::optional<terminal_input> input_decoder::pasted(std::string_view bytes,
 }
 
 std::optional<duration> input_decoder::patience() const {
+    if (pasting_) return patience_within_paste;
     if (unread().empty()) return std::nullopt;
-    // The escape of a paste's end is no key that must feel immediate.
-    return unread() == "\x1B" && !pasting_ ? patience_after_escape : patience_within_sequence;
+    return unread() == "\x1B" ? patience_after_escape : patience_within_sequence;
 }
 
 std::optional<terminal_input> input_decoder::give_up() {
     const bool lone_escape = unread() == "\x1B";
     used_ = bytes_.size();
+    if (std::exchange(pasting_, false)) {
+        // What is left is the beginning of the paste's end, or of a character that never came.
+        after_pasted_return_ = false;
+        return std::nullopt;
+    }
     if (!lone_escape) return std::nullopt;
-    return pasting_ ? pasted("\x1B", key_event{key::escape}) : key_input(key::escape);
+    return key_input(key::escape);
 }
 
 }  // namespace kelvora::platform

@@ -22,7 +22,8 @@ using terminal_input = std::variant<key_event, terminal_mouse>;
 /// Turns the bytes that a terminal sends into keys and mouse reports. Sequences may arrive in any
 /// pieces; unknown and broken ones are dropped whole, so that they never type anything. The keys
 /// of a bracketed paste are marked as pasted, and each of its line ends is one Enter. Within a
-/// paste an escape character is a byte of the text, not the start of a key.
+/// paste an escape character is a byte of the text, not the start of a key, and a paste that
+/// brings nothing for a while has ended, whether or not its end came.
 class input_decoder {
 public:
     /// `erase_character` is what the terminal's Backspace key sends.
@@ -32,9 +33,11 @@ public:
     /// Nothing once the bytes are used up, or what is left is the mere beginning of a sequence.
     std::optional<terminal_input> next();
 
-    /// How long to wait for the rest of such a beginning; nothing when there is none.
+    /// How long to wait for the rest of such a beginning, or within a paste for more of it;
+    /// nothing when there is neither.
     std::optional<duration> patience() const;
-    /// Takes the beginning as all there is: a lone escape character is the Esc key.
+    /// Takes the beginning as all there is: a lone escape character is the Esc key. Within a paste
+    /// the paste has ended: what is left of it is dropped, and the bytes after it are keys.
     std::optional<terminal_input> give_up();
 
 private:
