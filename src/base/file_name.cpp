@@ -1,6 +1,10 @@
 #include "base/file_name.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/ascii.h"
+#include "base/text.h"
 
 namespace kelvora::base {
 namespace {
@@ -58,6 +62,12 @@ std::string_view without_last_extension(std::string_view name) {
     const std::size_t dot = name.rfind('.');
     const bool in_name = dot != std::string_view::npos && dot > directory_of(name).size();
     return in_name ? name.substr(0, dot) : name;
+}
+
+bool climbs_from_here(std::string_view name) {
+    if (name.empty() || drive_of(name) || is_separator(name.front())) return false;
+    const std::vector<std::string_view> components = split(name, "/\\");
+    return std::ranges::find(components, "..") != components.end();
 }
 
 std::string join_path(std::string_view directory, std::string_view name) {

@@ -27,6 +27,10 @@ std::string_view extension_of(std::string_view name);
 /// '.' after its first character (".bashrc" is a name, not an extension).
 std::string_view without_last_extension(std::string_view name);
 
+/// A name from the current directory, with neither drive nor separator in front, that steps up
+/// with "..".
+bool climbs_from_here(std::string_view name);
+
 /// Puts a separator between the two unless `directory` is empty or ends in one.
 std::string join_path(std::string_view directory, std::string_view name);
 

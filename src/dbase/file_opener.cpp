@@ -24,12 +24,15 @@ std::unique_ptr<platform::file> open_output(platform::file_system& files, std::s
 }
 
 std::unique_ptr<platform::file> file_opener::openkind(std::string_view name, file_kind kind) const {
-    const std::string in_datadir = base::join_path(datadir_, name);
+    // The data directory is the user's to choose; only the rule base's own name is kept on its
+    // drive.
+    const std::string as_named = files_.kept_on_drive({}, name);
+    const std::string in_datadir = files_.kept_on_drive(datadir_, name);
     if (kind == file_kind::appended_text || kind == file_kind::written_facts) {
         return open_output(files_, in_datadir, open_mode::extend);
     }
 
-    auto found = open_input(name, kind);
+    auto found = open_input(as_named, kind);
     if (!found && !datadir_.empty()) found = open_input(in_datadir, kind);
     if (found && kind == file_kind::appended_database) {
         return try_open(files_, found->name(), open_mode::update);

@@ -28,7 +28,9 @@ enum class file_kind {
 std::unique_ptr<platform::file> open_output(platform::file_system& files, std::string_view name,
                                             platform::open_mode mode);
 
-/// Opens the files that a rule base names: as named, and failing that in the data directory.
+/// Opens the files that a rule base names: as named, and failing that in the data directory. A
+/// name as named is kept on its drive (`platform::file_system::kept_on_drive`); one in the data
+/// directory is in the folder that the user gave.
 class file_opener {
 public:
     explicit file_opener(platform::file_system& files, std::string datadir = {})

@@ -94,7 +94,9 @@ void text_files::readfacts(std::string_view file) {
 
 void text_files::open_report(std::string_view file) {
     close_report();
-    if (auto target = dbase::open_output(opener_.files(), file, platform::open_mode::create)) {
+    platform::file_system& files = opener_.files();
+    if (auto target =
+            dbase::open_output(files, files.kept_on_drive({}, file), platform::open_mode::create)) {
         reportfp_.emplace(std::move(target));
     }
 }

@@ -130,6 +130,13 @@ public:
     virtual void change_directory(std::string_view name) = 0;
     /// The folder of the running program, where the system's own files are.
     virtual std::string installation() = 0;
+
+    /// A name that leads where `name` does from `directory` (the current directory when empty),
+    /// except that the ".." of a `name` that has neither drive nor separator in front stops at the
+    /// folder of the drive that holds that directory, as a name on that drive would. For the names
+    /// that a rule base gives, which must not leave their drive; the names that a user gives, the
+    /// directory among them, are used as they are.
+    virtual std::string kept_on_drive(std::string_view directory, std::string_view name) = 0;
 };
 
 /// Whether `action` ends without a file_error, for the callers that can go on after one.

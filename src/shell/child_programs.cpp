@@ -11,7 +11,9 @@ constexpr std::string_view batch_extension = ".bat";
 }  // namespace
 
 void child_programs::runprogram(std::string_view program, std::string_view arguments) {
-    run_child([&] { programs_.run(program, platform::split_command_tail(arguments)); });
+    run_child([&] {
+        programs_.run(files_.kept_on_drive({}, program), platform::split_command_tail(arguments));
+    });
 }
 
 void child_programs::rundos(std::string_view command) {
@@ -22,13 +24,13 @@ void child_programs::rundos(std::string_view command) {
     std::string batch_file = std::move(arguments.front());
     arguments.erase(arguments.begin());
     if (!base::to_lower(batch_file).ends_with(batch_extension)) batch_file += batch_extension;
-    run_child([&] { programs_.run_batch(batch_file, arguments); });
+    run_child([&] { programs_.run_batch(files_.kept_on_drive({}, batch_file), arguments); });
 }
 
 void child_programs::runsheet(std::string_view directory, std::string_view argument) {
     const std::string home = files_.current_directory();
     desk_.restorescrn();
-    platform::succeeds([&] { files_.change_directory(directory); });
+    platform::succeeds([&] { files_.change_directory(files_.kept_on_drive({}, directory)); });
     // The argument is the name of a worksheet, so it stays whole.
     platform::succeeds(
         [&] { programs_.run(klpsel_ ? "klp.com" : "kl.com", {std::string(argument)}); });

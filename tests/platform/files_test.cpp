@@ -98,12 +98,23 @@ TEST_F(HostFiles, DotDotStaysAtADrivesRootAsInTheMemoryFiles) {
                                              {"q:sub\\.\\..\\..\\x", "/x"},
                                              {"q:", ""},
                                              {"\\..\\x", "/x"},
-                                             {"..\\x", "/x"},
-                                             {"..\\..\\x", "/x"},
-                                             {"../../../x", "/x"},
                                              {"y", "/sub/y"}}) {
             EXPECT_EQ(landing(*system, name, root), expected) << name << " from " << root;
+            EXPECT_EQ(landing(*system, system->kept_on_drive({}, name), root), expected) << name;
         }
+        // From the current directory a user's name climbs as far as it says, a rule base's no
+        // further than the drive's folder.
+        for (const char* name : {"..\\..\\x", "../../../x"}) {
+            EXPECT_THAT(landing(*system, name, root), testing::StartsWith("outside")) << name;
+            EXPECT_EQ(landing(*system, system->kept_on_drive({}, name), root), "/x") << name;
+        }
+        EXPECT_EQ(landing(*system, "..\\x", root), "/x");
+        EXPECT_EQ(landing(*system, system->kept_on_drive({}, "..\\SUB\\Y"), root), "/sub/y");
+        // A directory that the user gave goes where it says, and a rule base's name from there
+        // stays on the drive that it reaches.
+        EXPECT_THAT(landing(*system, system->kept_on_drive("../..", "x"), root),
+                    testing::StartsWith("outside"));
+        EXPECT_EQ(landing(*system, system->kept_on_drive("..", "..\\..\\x"), root), "/x");
     }
 }
 

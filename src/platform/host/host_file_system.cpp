@@ -210,4 +210,8 @@ std::string host_file_system::installation() {
     return host_real_path(host_parent(host_real_path("/proc/self/exe")));
 }
 
+std::string host_file_system::kept_on_drive(std::string_view directory, std::string_view name) {
+    return platform::kept_on_drive(directory, name);
+}
+
 }  // namespace kelvora::platform

@@ -15,6 +15,7 @@ public:
     std::string current_directory() override;
     void change_directory(std::string_view name) override;
     std::string installation() override;
+    std::string kept_on_drive(std::string_view directory, std::string_view name) override;
 };
 
 }  // namespace kelvora::platform

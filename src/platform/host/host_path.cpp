@@ -68,11 +68,6 @@ char current_drive() {
     return place ? place->letter : 'C';
 }
 
-bool steps_up(std::string_view name) {
-    const std::vector<std::string_view> components = base::split(name, "/\\");
-    return std::ranges::find(components, "..") != components.end();
-}
-
 std::string entry_of(const std::string& directory, std::string_view component) {
     std::string as_written = base::join_path(directory, component);
     if (exists(as_written)) return as_written;
@@ -96,16 +91,6 @@ std::string on_drive(std::string folder, std::string_view rest) {
     return walked.back();
 }
 
-/// A name from the current directory that steps up, where that directory is on a set drive: it
-/// stops at the drive's folder. Nothing where the current directory is on no set drive.
-std::optional<std::string> stepping_up_on_drive(std::string_view name) {
-    const std::string here = host_real_path(".");
-    auto place = drive_holding(here);
-    if (!place) return std::nullopt;
-    const std::string way_down = here.substr(place->folder.size());
-    return on_drive(std::move(place->folder), base::join_path(way_down, name));
-}
-
 /// `rest` in the host's own tree: from its root, or else from the current directory.
 std::string on_host(std::string_view rest) {
     std::string path = !rest.empty() && base::is_separator(rest.front()) ? "/" : "";
@@ -126,9 +111,6 @@ std::string resolve(std::string_view name) {
             return on_drive(std::move(*folder), name);
         }
     }
-    if (!base::is_separator(name.front()) && steps_up(name)) {
-        if (auto path = stepping_up_on_drive(name)) return std::move(*path);
-    }
     return on_host(name);
 }
 
@@ -139,12 +121,26 @@ std::string host_path(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) {
         throw file_error(dos_error::file_not_found, name);
     }
-    // Only `resolve` knows whether ".." would climb out of a drive.
-    if (std::string as_written(name); !steps_up(name) && exists(as_written)) return as_written;
+    if (std::string as_written(name); exists(as_written)) return as_written;
 
     const std::string path = resolve(name);
     if (path.empty()) return ".";
     return base::is_separator(name.back()) ? base::join_path(path, "") : path;
+}
+
+std::string kept_on_drive(std::string_view directory, std::string_view name) {
+    std::string joined = base::join_path(directory, name);
+    if (!base::climbs_from_here(name)) return joined;
+    std::string here;
+    if (!succeeds([&] { here = host_real_path(directory.empty() ? "." : host_path(directory)); })) {
+        return joined;
+    }
+    const auto place = drive_holding(here);
+    if (!place) return joined;
+    // The same place, named on the drive, where ".." stops at its folder.
+    std::string_view way_down = std::string_view(here).substr(place->folder.size());
+    if (!way_down.empty()) way_down.remove_prefix(1);
+    return std::string{place->letter, ':', drive_root} + base::join_path(way_down, name);
 }
 
 std::string host_real_path(const std::string& path) {

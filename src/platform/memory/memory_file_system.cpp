@@ -101,8 +101,8 @@ private:
 };
 
 /// The name from the root, each component spelt as the entry that it matches, if any does.
-/// ".." stops at the directory of the name's drive, a name from the current directory included,
-/// and a name that begins with '\' is on the drive of the current directory, as on the host.
+/// ".." stops at the directory of the name's drive, and a name that begins with '\' is on the
+/// drive of the current directory, as on the host.
 std::string memory_file_system::absolute(std::string_view name) const {
     const auto drive = base::drive_of(name);
     if (drive) name.remove_prefix(2);
@@ -110,9 +110,8 @@ std::string memory_file_system::absolute(std::string_view name) const {
     std::string path = drive                            ? drive_directory(*drive)
                        : rooted && name.front() == '\\' ? drive_holding(current_)
                                                         : "";
-    const bool from_here = !rooted && path.empty();
-    const std::size_t floor = from_here ? drive_holding(current_).size() : path.size();
-    if (from_here) path = current_;
+    const std::size_t floor = path.size();
+    if (!rooted && path.empty()) path = current_;
     for (const std::string_view component : base::split(name, "/\\")) {
         if (component == "..") {
             if (path.size() > floor) path = parent_of(path);
@@ -121,6 +120,15 @@ std::string memory_file_system::absolute(std::string_view name) const {
         }
     }
     return path;
+}
+
+std::string memory_file_system::kept_on_drive(std::string_view directory, std::string_view name) {
+    const std::string here = directory.empty() ? current_ : absolute(directory);
+    const std::string drive = drive_holding(here);
+    if (drive.empty() || !base::climbs_from_here(name)) return base::join_path(directory, name);
+    std::string way_down = here.substr(drive.size());
+    std::ranges::replace(way_down, '/', '\\');
+    return std::string{drive.back(), ':'} + way_down + '\\' + std::string(name);
 }
 
 std::string memory_file_system::spelling_of(const std::string& path) const {

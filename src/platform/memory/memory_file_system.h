@@ -37,6 +37,7 @@ public:
     std::string current_directory() override { return current_.empty() ? "/" : current_; }
     void change_directory(std::string_view name) override;
     std::string installation() override { return "/kelvora"; }
+    std::string kept_on_drive(std::string_view directory, std::string_view name) override;
 
 private:
     struct node {
