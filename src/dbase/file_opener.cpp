@@ -11,7 +11,21 @@ using platform::open_mode;
 
 constexpr std::array worksheet_extensions = {".wk1", ".wrk", ".wr1", ".wr2"};
 
+/// READLINE takes a line at a time, so that even a terminal or /dev/zero serves it. Every other
+/// kind is read through.
+std::unique_ptr<platform::file> open_to_read(platform::file_system& files, std::string_view path,
+                                             file_kind kind) {
+    if (kind == file_kind::lines) return try_open(files, path, open_mode::read);
+    return open_read_through(files, path);
+}
+
 }  // namespace
+
+std::unique_ptr<platform::file> open_read_through(platform::file_system& files,
+                                                  std::string_view name) {
+    platform::refuse_device(files, name);
+    return try_open(files, name, open_mode::read);
+}
 
 std::unique_ptr<platform::file> open_output(platform::file_system& files, std::string_view name,
                                             open_mode mode) {
@@ -46,12 +60,12 @@ std::unique_ptr<platform::file> file_opener::reopen_for_update(const platform::f
 
 std::unique_ptr<platform::file> file_opener::open_input(std::string_view path,
                                                         file_kind kind) const {
-    auto found = try_open(files_, path, open_mode::read);
+    auto found = open_to_read(files_, path, kind);
     if (found || kind != file_kind::worksheet) return found;
 
     const std::string stem(base::without_extension(path));
     for (const char* extension : worksheet_extensions) {
-        if (auto other = try_open(files_, stem + extension, open_mode::read)) return other;
+        if (auto other = open_to_read(files_, stem + extension, kind)) return other;
     }
     return nullptr;
 }

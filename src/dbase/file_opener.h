@@ -28,6 +28,11 @@ enum class file_kind {
 std::unique_ptr<platform::file> open_output(platform::file_system& files, std::string_view name,
                                             platform::open_mode mode);
 
+/// Null when the file does not open for reading, and a platform::device_error when it is a
+/// character or block device: what is read through to its end must have one.
+std::unique_ptr<platform::file> open_read_through(platform::file_system& files,
+                                                  std::string_view name);
+
 /// Opens the files that a rule base names: as named, and failing that in the data directory. A
 /// name as named is kept on its drive (`platform::file_system::kept_on_drive`); one in the data
 /// directory is in the folder that the user gave.
@@ -42,6 +47,8 @@ public:
     /// - `appended_database` is the file that `database` finds, open for writing as well.
     /// - Every other kind is open for reading only. A worksheet is also sought with the extensions
     ///   .wk1, .wrk, .wr1 and .wr2.
+    /// - A platform::device_error for a file of any kind read but `lines` that is a character or
+    ///   block device.
     std::unique_ptr<platform::file> openkind(std::string_view name, file_kind kind) const;
 
     /// A file that `openkind` found, now for writing as well. A file_error if that is refused.

@@ -23,7 +23,7 @@ dbslot& slot_table::dbopen(std::string_view name) {
 
     auto handle = opener_.openkind(name, file_kind::database);
     if (!handle && base::nocase_equal(name, help_database)) {
-        handle = try_open(opener_.files(), help_database_on_disk, platform::open_mode::read);
+        handle = open_read_through(opener_.files(), help_database_on_disk);
     }
     if (!handle) throw base::fatal_error(base::format("Can't open database file %s", name));
     return free->emplace(name, std::move(handle));

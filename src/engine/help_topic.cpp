@@ -21,7 +21,7 @@ std::unique_ptr<platform::file> open_topics(const dbase::file_opener& opener,
                                             const std::string& name) {
     auto found = opener.openkind(name, dbase::file_kind::help_topics);
     if (found || !base::nocase_equal(name, system_topics)) return found;
-    return try_open(opener.files(), "a:" + std::string(system_topics), platform::open_mode::read);
+    return dbase::open_read_through(opener.files(), "a:" + std::string(system_topics));
 }
 
 /// Nothing at the end of the index or of the file.

@@ -56,8 +56,9 @@ private:
 };
 
 /// Reads the message file of the current directory, or else the installation's. A
-/// base::fatal_error that names the file if there is neither, or if the one found lacks any of
-/// the lines that the programs read: those would be blanks in every text and rule-language word.
+/// base::fatal_error that names the file if there is neither, if the one found is a device, or if
+/// it lacks any of the lines that the programs read: those would be blanks in every text and
+/// rule-language word.
 message_table loadmsgs(platform::file_system& files);
 
 }  // namespace kelvora::engine

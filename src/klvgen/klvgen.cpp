@@ -51,6 +51,7 @@ const table_kind& kind_of(std::string_view typeword) {
 example_table readinput(platform::machine& pc, std::string_view typeword, std::string_view input) {
     const table_kind& kind = kind_of(typeword);
     if (!pc.files.status(input)) fail_not_found(pc.console, input);
+    platform::refuse_device(pc.files, input);
     return kind.read(pc.files.open(input, platform::open_mode::read));
 }
 

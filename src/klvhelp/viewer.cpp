@@ -39,6 +39,7 @@ help_file OpenHelpFile(platform::file_system& files, const command_line& given) 
         files.installation().empty()
             ? base::join_path(given.drive + ":\\", given.file_name)
             : platform::find_system_file(files, given.file_name).value_or(given.file_name);
+    platform::refuse_device(files, name);
     return help_file(files.open(name, platform::open_mode::read));
 }
 
@@ -69,6 +70,11 @@ void show_failure(help_screen& screen, std::initializer_list<std::string_view> l
     screen.PressAnyKey();
 }
 
+void show_not_found(help_screen& screen) {
+    show_failure(screen, {" not found in current", "subdirectory.  Please correct and",
+                          "try running this program again."});
+}
+
 }  // namespace
 
 int run(platform::machine& pc, const platform::arguments& args) {
@@ -80,8 +86,11 @@ int run(platform::machine& pc, const platform::arguments& args) {
         show_failure(screen, {" appears to be corrupted.", "Either replace it or reindex it."});
         throw;
     } catch (const platform::file_error&) {
-        show_failure(screen, {" not found in current", "subdirectory.  Please correct and",
-                              "try running this program again."});
+        show_not_found(screen);
+        throw;
+    } catch (const platform::device_error&) {
+        // Not the help file that was looked for, even if it has the name.
+        show_not_found(screen);
         throw;
     }
     screen.clear();

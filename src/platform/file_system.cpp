@@ -103,6 +103,13 @@ bool is_device_node(file_system& files, std::string_view name) {
     return status && status->is_device_node;
 }
 
+device_error::device_error(std::string_view name)
+    : fatal_error(std::string(name).append(": ").append(device_refused)) {}
+
+void refuse_device(file_system& files, std::string_view name) {
+    if (is_device_node(files, name)) throw device_error(name);
+}
+
 std::optional<std::string> find_system_file(file_system& files, std::string_view name) {
     if (is_readable(files, name)) return std::string(name);
     std::string installed = base::join_path(files.installation(), name);

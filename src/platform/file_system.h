@@ -160,6 +160,17 @@ bool is_readable(file_system& files, std::string_view name);
 bool is_device_node(file_system& files, std::string_view name);
 inline constexpr std::string_view device_refused = "this is a device, not a file";
 
+/// A file to be read through that is a device. Its text names it, as a file_error's does:
+/// "zero.wks: this is a device, not a file".
+class device_error : public base::fatal_error {
+public:
+    explicit device_error(std::string_view name);
+};
+
+/// A device_error if the name leads to a character or block device; nothing for a pipe, a plain
+/// file or a name that leads nowhere. To be asked before a file that is read through is opened.
+void refuse_device(file_system& files, std::string_view name);
+
 /// One of the system's own files: `name` if the current directory has it, else the name it has in
 /// the installation; nothing if neither has it.
 std::optional<std::string> find_system_file(file_system& files, std::string_view name);

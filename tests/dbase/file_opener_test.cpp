@@ -39,6 +39,34 @@ TEST(FileOpener, TriesTheNameAndThenTheDataDirectory) {
     }
 }
 
+TEST(FileOpener, RefusesADeviceToReadThroughButReadsLinesFromOneAndWritesToOne) {
+    platform::memory_file_system files;
+    files.put_device("data/zero", "endless");
+    files.put_device("data/book.wr1", "endless");
+    const file_opener opener(files, "data");
+    const std::pair<std::string, file_kind> refused[] = {
+        {"zero", file_kind::help_topics},       {"zero", file_kind::read_facts},
+        {"book.wks", file_kind::worksheet},     {"zero", file_kind::database},
+        {"zero", file_kind::appended_database}, {"zero", file_kind::index},
+        {"zero", file_kind::hypertext},
+    };
+    for (const auto& [name, kind] : refused) {
+        try {
+            opener.openkind(name, kind);
+            ADD_FAILURE() << static_cast<int>(kind);
+        } catch (const platform::device_error& error) {
+            const std::string found = name == "zero" ? "data/zero" : "data/book.wr1";
+            EXPECT_EQ(error.what(), found + ": this is a device, not a file");
+        }
+    }
+
+    const auto lines = opener.openkind("zero", file_kind::lines);
+    EXPECT_EQ(lines ? read_all(*lines) : "nothing", "endless");
+    for (const file_kind written : {file_kind::appended_text, file_kind::written_facts}) {
+        EXPECT_TRUE(opener.openkind("zero", written)) << static_cast<int>(written);
+    }
+}
+
 TEST(FileOpener, ReadsAProtectedFileButNeverWritesAnotherInItsPlace) {
     platform::memory_file_system files;
     files.put("stock.dbf", "protected");

@@ -221,9 +221,13 @@ TEST(Klvgen, RefusesACommandLineThatCannotWork) {
         {{"Database", "absent", "out.kbs"}, "File absent not found."},
         {{"Text", "table", "nowhere/out.kbs"}, "nowhere/out.kbs"},
         {{"Text", "out.kbs", "./OUT.KBS"}, "would replace the table"},
+        {{"Text", "zero", "out.kbs"}, "klvgen: zero: this is a device, not a file\n"},
+        {{"Database", "zero", "out.kbs"}, "klvgen: zero: this is a device, not a file\n"},
     };
     for (const auto& [args, message] : cases) {
         generation pc("a g\nx y");
+        // What came first of /dev/zero, which would never end.
+        pc.files.put_device("zero", "a g\nx y");
         EXPECT_EQ(pc.generate(args), 3) << message;
         pc.expect_failure_saying(message);
     }

@@ -33,8 +33,13 @@ std::string linked_topics() {
 }
 
 struct viewing {
-    viewing(const std::string& file, const platform::arguments& args, const std::string& keys) {
-        pc.files.put("/kelvora/KLVHELP.CHP", file);
+    viewing(const std::string& file, const platform::arguments& args, const std::string& keys,
+            bool is_device = false) {
+        if (is_device) {
+            pc.files.put_device("/kelvora/KLVHELP.CHP", file);
+        } else {
+            pc.files.put("/kelvora/KLVHELP.CHP", file);
+        }
         pc.user.type(keys).on_wait([this] { screen = pc.console.text(); });
         exit_code = pc.run("klvhelp", run, args);
     }
@@ -231,6 +236,8 @@ TEST(Viewer, AFaultyHelpFileIsShownAndIsAFailure) {
     const std::string good = file_of({raw_topic{"A", "text\r\n"}});
     const struct {
         std::string fault, file, message, base_name = "klvhelp";
+        bool is_device = false;
+        std::string said = ".CHP: ";
     } cases[] = {
         {"no such file", good, missing, "other"},
         {"empty", "", missing},
@@ -242,16 +249,19 @@ TEST(Viewer, AFaultyHelpFileIsShownAndIsAFailure) {
         {"topic too large", file_of(index_line("A", 0, 4001), std::string(4001, 'x')), corrupt},
         {"text too long", file_of({raw_topic{"A", std::string(6991, 'x')}}), corrupt},
         {"not a stream", file_of(index_line("A", 0, 5), "plain"), corrupt},
+        // What came first of /dev/zero, which would never end.
+        {"a device", good, missing, "klvhelp", true,
+         "klvhelp: /kelvora/klvhelp.CHP: this is a device, not a file\n"},
     };
-    for (const auto& [fault, file, message, base_name] : cases) {
+    for (const auto& [fault, file, message, base_name, is_device, said] : cases) {
         SCOPED_TRACE(fault);
-        viewing failed(file, {"Z", "A", base_name}, "");
+        viewing failed(file, {"Z", "A", base_name}, "", is_device);
         EXPECT_EQ(failed.text({16, 0, 16, 79}), message);
         EXPECT_EQ(failed.picked(), "HelpFiles(Press any key to continue)");
 
-        const viewing ended(file, {"Z", "A", base_name}, " ");
+        const viewing ended(file, {"Z", "A", base_name}, " ", is_device);
         EXPECT_EQ(ended.exit_code, 1);
-        EXPECT_THAT(ended.pc.err.str(), HasSubstr(".CHP: "));
+        EXPECT_THAT(ended.pc.err.str(), HasSubstr(said));
     }
 }
 

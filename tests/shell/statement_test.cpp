@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shell/klv_rig.h"
+#include "support/data_fixtures.h"
 
 namespace kelvora::test {
 namespace {
@@ -149,6 +150,40 @@ TEST(Chainkb, NamesTheNextRuleBaseAndEnds) {
     klv_rig klv(running("CHAINKB next"));
     EXPECT_EQ(klv.run(), 10);
     EXPECT_EQ(klv.files.get("cname"), "next.kbs\r");
+}
+
+TEST(DataFiles, ThatAreDevicesEndTheConsultationWithALineThatNamesThem) {
+    const struct {
+        std::string device, statements, declarations;
+    } cases[] = {
+        {"facts", "READFACTS facts"},
+        {"zw.wks", "WKSREAD t, A1..B2, zw"},
+        {"zw.wks", "t = 1 WKSWRITE t, A1, zw"},
+        {"zz.txt", "subject = tyres HELPTOPIC zz, subject"},
+        {"db.dbf", "DBGET ANY, db, ALL"},
+        {"ix.ndx", "wanted = saw DBINDEX ix, item DBGET wanted = item, stock, ALL"},
+        {"book.txt", "GMODE 14 v = fruit", "HYPERTEXT v: 1, 1, 19, 3, book;"},
+        {"klv.msg", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statements);
+        klv_rig klv("AUTORUN; " + c.declarations + " ACTIONS " + c.statements + " PRINT \"on\";");
+        klv.files.put("stock.dbf", dbf_file({{"ITEM", 'C', 8}}, {" saw"}));
+        // What came first of /dev/zero, which would never end.
+        klv.files.put_device(c.device, c.device == "klv.msg" ? shipped_messages() : "");
+        const std::string line = c.device + ": this is a device, not a file";
+        klv.user.on_wait([&] { EXPECT_THAT(klv.screen(), HasSubstr(line)); });
+        EXPECT_EQ(klv.run(), 1);
+        EXPECT_EQ(klv.err.str(), "klv: " + line + "\n");
+        EXPECT_EQ(klv.printed(), "");
+    }
+}
+
+TEST(DataFiles, ThatAreDevicesGiveReadlineALineAtATime) {
+    klv_rig klv("AUTORUN; ACTIONS READLINE tty, a READLINE tty, b PRINT \"{a} {b}\";");
+    klv.files.put_device("tty", "typed\nagain\n");
+    EXPECT_EQ(klv.run(), 0);
+    EXPECT_EQ(klv.printed(), "typed again\r\n");
 }
 
 }  // namespace

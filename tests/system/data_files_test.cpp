@@ -136,6 +136,15 @@ TEST_F(DataFiles, AGeneratedRuleBaseIsConsultedAsItStands) {
     EXPECT_TRUE(terminal.shows("The value of animal is cow"));
 }
 
+TEST_F(DataFiles, KlvgenRefusesATableThatIsADevice) {
+    for (const std::string kind : {"Text", "Worksht", "Database"}) {
+        const command_result result =
+            run_command({installed_path("klvgen"), kind, "/dev/null", "out.kbs"}, folder.path());
+        EXPECT_EQ(result.exit_code, 3);
+        EXPECT_EQ(result.err, "klvgen: /dev/null: this is a device, not a file\n");
+    }
+}
+
 TEST_F(DataFiles, TwoKlvAppendingToTheSameFilesAtOnceLoseNothing) {
     constexpr int appends = 2000;
     succeed({"dbfcreate", "log.dbf", "-s", "WHO", "1", "-n", "N", "6", "0"});

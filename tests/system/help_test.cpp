@@ -101,5 +101,14 @@ TEST(Help, AMissingHelpFileLeavesOneLineAndAFailure) {
     EXPECT_THAT(result.err, testing::StartsWith("klvhelp: absent.CHP: "));
 }
 
+TEST(Help, AHelpFileThatIsADeviceLeavesOneLineAndAFailure) {
+    const temp_directory directory;
+    std::filesystem::create_symlink("/dev/null", directory / "null.CHP");
+    const command_result result =
+        run_command({installed_path("klvhelp"), "Z", "", "null"}, directory.path());
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.err, "klvhelp: null.CHP: this is a device, not a file\n");
+}
+
 }  // namespace
 }  // namespace kelvora::test

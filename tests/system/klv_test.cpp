@@ -160,23 +160,49 @@ TEST_F(Klv, LeavesNoClosedStandardDescriptorForAFileToTake) {
     }
 }
 
+/// Runs the command while another thread writes `text` into the named pipe `pipe`.
+command_result run_with_pipe(const std::vector<std::string>& command,
+                             const std::filesystem::path& pipe, const std::string& text) {
+    EXPECT_EQ(::mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::thread writer([&] { std::ofstream(pipe) << text; });
+    command_result result = run_command(command, pipe.parent_path());
+    // The writer waits for a reader until there is one.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    ::close(reader);
+    return result;
+}
+
 TEST_F(Klv, RefusesADeviceAndReadsAPipe) {
     std::filesystem::create_symlink("/dev/null", work / "null.kbs");
     const command_result refused = run_command({command[0], "null"}, work.path());
     EXPECT_EQ(refused.exit_code, 1);
     EXPECT_EQ(refused.err, "klv: null.kbs: this is a device, not a file\n");
 
-    const std::filesystem::path pipe = work / "demo.kbs";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
-    std::thread writer([&] { std::ofstream(pipe) << "AUTORUN; ACTIONS FDISPLAY out, \"read\";"; });
-    const command_result piped = run_command(command, work.path());
-    // The writer waits for a reader until there is one.
-    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    writer.join();
-    ::close(reader);
+    const command_result piped =
+        run_with_pipe(command, work / "demo.kbs", "AUTORUN; ACTIONS FDISPLAY out, \"read\";");
     EXPECT_EQ(piped.exit_code, 0);
     EXPECT_EQ(piped.err, "");
     EXPECT_EQ(work.read("out"), "read\r\n");
+}
+
+TEST_F(Klv, RefusesADeviceAsADataFileOrMessageFileAndReadsAPipe) {
+    work.write("demo.kbs", "AUTORUN; ACTIONS READFACTS facts FDISPLAY out, \"{x}\";");
+    std::filesystem::create_symlink("/dev/null", work / "facts");
+    const command_result refused = run_command(command, work.path());
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.err, "klv: facts: this is a device, not a file\n");
+
+    std::filesystem::remove(work / "facts");
+    const command_result piped = run_with_pipe(command, work / "facts", "x = read CF 100\n");
+    EXPECT_EQ(piped.exit_code, 0);
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(work.read("out"), "read\r\n");
+
+    std::filesystem::create_symlink("/dev/null", work / "klv.msg");
+    const command_result no_messages = run_command(command, work.path());
+    EXPECT_EQ(no_messages.exit_code, 1);
+    EXPECT_EQ(no_messages.err, "klv: klv.msg: this is a device, not a file\n");
 }
 
 }  // namespace
