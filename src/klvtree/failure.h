@@ -7,8 +7,8 @@
 
 namespace kelvora::klvtree {
 
-/// Why the viewer cannot start. The numbers are its exit codes.
-enum class failure { not_present = 1, too_big = 2, empty = 3, no_memory = 4 };
+/// Why the viewer fails. The numbers are its exit codes.
+enum class failure { not_present = 1, too_big = 2, empty = 3, no_memory = 4, dump_not_written = 5 };
 
 class viewer_error : public base::fatal_error {
 public:
@@ -25,6 +25,7 @@ private:
         case failure::too_big: return "Trace file too big";
         case failure::empty: return "Trace file is empty";
         case failure::no_memory: break;
+        case failure::dump_not_written: return "Could not write the layout";
         }
         return "No memory for the mark";
     }

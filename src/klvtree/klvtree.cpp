@@ -1,5 +1,8 @@
 #include "klvtree/klvtree.h"
 
+#include <concepts>
+#include <optional>
+
 #include "base/format.h"
 #include "klvtree/cga_display.h"
 #include "klvtree/failure.h"
@@ -15,32 +18,57 @@ using platform::open_mode;
 
 constexpr std::string_view dump_name = "trace2";
 
-/// Null if it cannot be created, or if creating it would empty the very trace that is to be shown.
-std::unique_ptr<platform::file> create_dump(file_system& files, std::string_view trace_name) {
-    const auto dump = files.status(dump_name);
-    const auto trace = files.status(trace_name);
-    if (dump && trace && dump->real_name == trace->real_name) return nullptr;
-    return platform::try_open(files, dump_name, open_mode::create);
-}
-
-void write_dump(std::unique_ptr<platform::file> dump, const tree_layout& tree) {
-    try {
-        platform::text_writer(std::move(dump)).write(tree.dump());
-    } catch (const platform::file_error&) {
-        // The dump is a by-product; the user came to see the tree.
+/// The layout in "trace2". When it cannot be created or written, that is told only after the
+/// views: the user came to see the tree.
+class layout_dump {
+public:
+    /// Leaves the file alone if it is the very trace that is to be shown.
+    layout_dump(file_system& files, std::string_view trace_name) {
+        const auto dump = files.status(dump_name);
+        const auto trace = files.status(trace_name);
+        if (dump && trace && dump->real_name == trace->real_name) return;
+        attempt([&] { file_ = files.open(dump_name, open_mode::create); });
     }
-}
 
-tree_layout load_tree(file_system& files, const std::string& name, const build& variant) {
+    void write(const tree_layout& tree) {
+        if (file_) attempt([&] { platform::text_writer(std::move(file_)).write(tree.dump()); });
+    }
+
+    /// Throws the viewer_error that says why the dump is missing, if it is.
+    void report() const {
+        if (!failure_.empty()) throw viewer_error(failure::dump_not_written, {}, failure_);
+    }
+
+private:
+    void attempt(std::invocable auto action) {
+        try {
+            action();
+        } catch (const platform::file_error& error) {
+            failure_ = std::string("Could not write ") + error.what();
+        }
+    }
+
+    std::unique_ptr<platform::file> file_;
+    std::string failure_;
+};
+
+std::unique_ptr<platform::file> open_trace(file_system& files, const std::string& name) {
     if (platform::is_device_node(files, name)) {
         throw viewer_error(failure::not_present, name, platform::device_refused);
     }
     auto source = platform::try_open(files, name, open_mode::read);
     if (!source) throw viewer_error(failure::not_present, name);
-    auto dump = variant.dumps_layout ? create_dump(files, name) : nullptr;
-    tree_layout tree(read_trace(std::move(source), variant), variant);
-    if (dump) write_dump(std::move(dump), tree);
-    return tree;
+    return source;
+}
+
+void view(platform::machine& pc, const std::string& name, const build& variant, display& screen) {
+    auto source = open_trace(pc.files, name);
+    std::optional<layout_dump> dump;
+    if (variant.dumps_layout) dump.emplace(pc.files, name);
+    const tree_layout tree(read_trace(std::move(source), variant), variant);
+    if (dump) dump->write(tree);
+    viewer(pc.console, screen, tree, variant).run();
+    if (dump) dump->report();
 }
 
 void fatalmsg(platform::console& console, std::string_view message) {
@@ -61,8 +89,7 @@ int run(platform::machine& pc, const platform::arguments& args, const build& var
         display& screen) {
     if (args.empty()) throw base::fatal_error(base::format("usage: %s <trace file>", variant.name));
     try {
-        const tree_layout tree = load_tree(pc.files, args.front(), variant);
-        viewer(pc.console, screen, tree, variant).run();
+        view(pc, args.front(), variant, screen);
     } catch (const viewer_error& error) {
         if (variant.shows_failures) fatalmsg(pc.console, error.what());
         throw;

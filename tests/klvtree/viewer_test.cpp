@@ -124,23 +124,46 @@ TEST(Failures, NoArgumentGivesTheUsage) {
     EXPECT_THAT(machine.err.str(), HasSubstr("usage: klvtreeh"));
 }
 
-TEST(Dump, NeitherStopsTheViewerNorReplacesItsTrace) {
+TEST(Dump, AFailureIsToldAfterTheViewsWithItsOwnExitCode) {
     using operation = platform::memory_file_system::operation;
-    for (const operation failing : {operation::open, operation::write}) {
+    const struct {
+        std::optional<operation> failing;
+        bool directory_in_the_way;
+        std::string why;
+    } cases[] = {
+        {operation::open, false, "the disk is full"},
+        {operation::write, false, "the disk is full"},
+        {std::nullopt, true, "access is denied"},
+    };
+    for (const auto& [failing, directory_in_the_way, why] : cases) {
         memory_machine machine;
-        machine.files.fault = [&](operation what, const std::string& name) {
+        machine.files.fault = [&, failing = failing](operation what, const std::string& name) {
             return what == failing && name == "/work/trace2"
                        ? std::optional(platform::dos_error::disk_full)
                        : std::nullopt;
         };
-        EXPECT_EQ(view(machine, run_hercules, "a\n"), 0);
+        if (directory_in_the_way) machine.files.make_directory("trace2");
+        bool viewed = false;
+        machine.user.on_wait([&] { viewed = machine.console.pixels() != nullptr; }).type("<Esc>");
+        machine.files.put("a.trc", "a\n");
+        EXPECT_EQ(machine.run("klvtreeh", run_hercules, {"a.trc"}), 5) << why;
+        EXPECT_TRUE(viewed);
+        const std::string told = "Could not write trace2: " + why;
+        EXPECT_EQ(machine.err.str(), "klvtreeh: " + told + '\n');
+        EXPECT_THAT(test::screen_text(machine.console.text()), StartsWith(told + '\n'));
+        if (!directory_in_the_way) {
+            EXPECT_EQ(machine.files.get("trace2").value_or(""), "");
+        }
     }
+}
 
+TEST(Dump, IsNotWrittenOverTheTraceShown) {
     memory_machine machine;
     machine.files.put("trace2", "a\n");
     machine.user.type("<Enter>");
     EXPECT_EQ(machine.run("klvtreeh", run_hercules, {"TRACE2"}), 0);
     EXPECT_EQ(machine.files.get("trace2"), "a\n");
+    EXPECT_EQ(machine.err.str(), "");
 }
 
 TEST(Keys, MoveTheWindowWithinTheTree) {
