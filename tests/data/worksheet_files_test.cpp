@@ -51,7 +51,7 @@ TEST_F(WorksheetFiles, ReadsARangeIntoElements) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"a2..B3", {"bell", "8", "lamp", "14.750000"}},
         {"B3..A2", {"bell", "8", "lamp", "14.750000"}},
-        {"C2..zz99999999999", {"1.500000"}},
+        {"C2..IV65536", {"1.500000"}},
         {"COLUMN = item", {"bell", "lamp", "last"}},
         {"COLUMN = (heading)", {"8", "14.750000"}},
         {"ROW = BELL", {"8", "1.500000"}},
@@ -92,9 +92,9 @@ TEST_F(WorksheetFiles, WritesElementsUntilTheyOrTheRangeEnd) {
         {"RANGE = block", three_at("B2", "C2", "B3")},
         {"E5..E6", {wks_integer("E5", 12), wks_number("E6", 19.99)}},
         {"E5", {wks_label("E5", "itself")}},
-        {"IV1..IX1", {in_column(255, wks_integer("A1", 12))}},
-        {"IW1", {}},
-        {"A65537", {}},
+        {"IV65536", {in_column(255, wks_label("A65536", "itself"))}},
+        {"IV65535..IV65536",
+         {in_column(255, wks_integer("A65535", 12)), in_column(255, wks_number("A65536", 19.99))}},
         {"COLUMN = absent", {}},
         {"RANGE = absent", {}},
     };
@@ -127,6 +127,28 @@ TEST_F(WorksheetFiles, NumbersTakeTheChosenFormat) {
         files.put("sales.wks", wks_file(sales));
         run("v = 7 WFORMAT " + operands + " WKSWRITE v, E5, sales");
         EXPECT_EQ(files.get("sales.wks"), sales_with({wks_integer("E5", 7, format)})) << operands;
+    }
+}
+
+TEST_F(WorksheetFiles, ACellPastTheEdgeIsRefusedBeforeTheFileIsOpened) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"A70000", "begin"},     {"IW1", "begin"},
+        {"A65537", "begin"},     {"ZZ1", "begin"},
+        {"A65537..A1", "begin"}, {"A1..IW1", "end"},
+        {"A1..A65537", "end"},   {"C2..zz99999999999", "end"},
+    };
+    files.fault = [](auto, const std::string& name) {
+        return name.ends_with("sales.wks") ? std::optional(platform::dos_error::not_ready)
+                                           : std::nullopt;
+    };
+    for (const auto& [range, end] : cases) {
+        for (const std::string statement : {"WKSREAD", "WKSWRITE"}) {
+            const std::string actions = base::format("v = 1 %s v, %s, sales", statement, range);
+            EXPECT_THAT([&] { run(actions); },
+                        ThrowsMessage<base::fatal_error>(
+                            HasSubstr("sales.wks: a range must " + end + " with a cell")))
+                << statement << ' ' << range;
+        }
     }
 }
 

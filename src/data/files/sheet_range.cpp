@@ -73,7 +73,10 @@ std::optional<cell_address> parsecell(std::string_view name) {
     for (const char letter : name.substr(0, letters)) {
         column = column * alphabet_size + (base::to_upper(letter) - 'A' + 1);
     }
-    return cell_address{.row = row - 1, .column = column - 1};
+    const cell_address cell{.row = row - 1, .column = column - 1};
+    // A worksheet ends at column IV and row 65536.
+    if (cell.row > dbase::last_row || cell.column > dbase::last_column) return std::nullopt;
+    return cell;
 }
 
 std::vector<cell> sheet_range::cells_to_read(const dbase::worksheet& sheet) const {

@@ -11,7 +11,7 @@
 
 namespace kelvora::data {
 
-/// One or two letters and a row number from 1; nothing for any other text.
+/// One or two letters and a row number from 1, within A1 to IV65536; nothing for any other text.
 std::optional<dbase::cell_address> parsecell(std::string_view name);
 
 enum class range_mode {
