@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "klvgen/failure.h"
 #include "klvgen/statement_words.h"
+#include "klvgen/unknown_word.h"
 
 namespace kelvora::klvgen {
 namespace {
@@ -79,6 +80,20 @@ std::string conclusion(const example_table& table, const example& row) {
     return concluded_attribute(table, row) + '=' + row.cells.back();
 }
 
+/// klv would read the condition as a test for no value, and an answer of that word would not meet
+/// it.
+std::optional<std::string> unknown_condition(const example_table& table, const example& row) {
+    for (std::size_t col = 0; col + 1 < row.cells.size(); ++col) {
+        const std::string& cell = row.cells[col];
+        if (!is_unknown_word(cell)) continue;
+        const std::string& name = table.attrname()[col];
+        return base::format(
+            "tests %s=%s in column %d, but klv reads %s there as \"%s has no value\"", name, cell,
+            col + 1, cell, name);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> fault_of(const example_table& table, const example& row) {
     const std::vector<std::string>& cells = row.cells;
     for (const std::string& cell : cells) {
@@ -92,6 +107,7 @@ std::optional<std::string> fault_of(const example_table& table, const example& r
                     [](const auto& cell) { return cell.empty(); })) {
         return "has no condition";
     }
+    if (auto found = unknown_condition(table, row)) return found;
     if (const std::string name = concluded_attribute(table, row); is_statement_word(name)) {
         const auto short_by = shortage(table, row);
         return base::format("concludes %s, but klv reads %s as a statement%s",

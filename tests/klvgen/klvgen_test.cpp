@@ -7,6 +7,7 @@
 
 #include "engine/reader/statement_syntax.h"
 #include "klvgen/statement_words.h"
+#include "klvgen/unknown_word.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/text_stream.h"
 #include "support/data_fixtures.h"
@@ -40,10 +41,17 @@ struct generation : platform::memory_machine {
         return platform::read_text(*files.open("out.kbs", platform::open_mode::read));
     }
 
-    /// Through klv's own reader, so that klvgen's checks cannot fall behind it.
+    /// Through klv's own reader, so that klvgen's checks cannot fall behind it. Every condition
+    /// must compare its variable with the cell.
     void expect_klv_reads_it() {
         test::headless_engine klv;
         EXPECT_NO_THROW(klv.load(rule_base())) << rule_base();
+        for (const engine::rule& read : klv.kb.rules()) {
+            for (const engine::premise& condition : read.premises) {
+                EXPECT_FALSE(condition.tests_unknown)
+                    << condition.varname.text() << "=" << condition.value.text();
+            }
+        }
     }
 
     void expect_failure_saying(const std::string& text) {
@@ -109,6 +117,8 @@ TEST(Klvgen, WritesWhatTheTableCallsFor) {
         {"Text", "a g\nx " + longest_word, HasSubstr("g=" + longest_word + ';')},
         {"Text", "\xEF\xBB\xBF"s + "a g\nx y", HasSubstr("IF\ta=x\nTHEN\tg=y;")},
         {"Text", "count end g\n1 2 y", HasSubstr("IF\tcount=1 AND\n\tend=2\nTHEN\tg=y;")},
+        {"Text", "a b g\nunknowns unknown\nx y Unknown",
+         AllOf(HasSubstr("IF\ta=unknowns\nTHEN\tb=unknown;"), HasSubstr("THEN\tg=Unknown;"))},
         {"Text", numbered(21, " a", "") + '\n' + numbered(21, " v", ""), HasSubstr("\ta21=v21;")},
         {"Text", "a g\n" + numbered(599, "1 v", "\n"), HasSubstr("RULE 598\n")},
         {"Worksht",
@@ -162,6 +172,11 @@ TEST(Klvgen, KnowsTheStatementsThatKlvKnows) {
     EXPECT_EQ(klvgen_words, klv_words);
 }
 
+TEST(Klvgen, KnowsTheUnknownWordThatKlvKnows) {
+    const engine::message_table messages(test::shipped_message_file());
+    EXPECT_TRUE(messages.is(unknown_word, engine::msg::unknown_word)) << unknown_word;
+}
+
 TEST(Klvgen, RefusesATableThatGivesNoSoundRuleBase) {
     const auto sheet = [](std::vector<std::string> cells) {
         cells.insert(cells.end(),
@@ -201,6 +216,14 @@ TEST(Klvgen, RefusesATableThatGivesNoSoundRuleBase) {
          "(it has 2 cells for 3 attributes)"},
         {"Database", dbf_file({{"A", 'C', 4}, {"LENGTH", 'C', 4}}, {" x   5"}), 3,
          "example 1 (RULE 0) concludes LENGTH=5"},
+        {"Text", "colour fruit\nred pear\nunknown apple", 3,
+         "table:3: example 2 (RULE 1) tests colour=unknown in column 1, but klv reads unknown "
+         "there as \"colour has no value\""},
+        {"Text", "a b g\nx UnKnown y", 3, "example 1 (RULE 0) tests b=UnKnown in column 2"},
+        {"Worksht", sheet({wks_label("B3", "UNKNOWN"), wks_label("C3", "y")}), 3,
+         "table:3: example 1 (RULE 0) tests b=UNKNOWN in column 2"},
+        {"Database", dbf_file({{"COLOUR", 'C', 7}, {"FRUIT", 'C', 5}}, {" UNKNOWNapple"}), 3,
+         "table:1: example 1 (RULE 0) tests COLOUR=UNKNOWN in column 1"},
         {"Worksht", sheet({wks_label("E1", "e")}), 3, "attribute 4 has no name"},
         {"Database", dbf_file(fields, {"*", " x"}), 3, "table:2: example 1 (RULE 0) has no concl"},
         {"Database", "a g\nx y", 3, "table is not a dBASE"},
