@@ -63,9 +63,13 @@ const layout& layout_of(std::uint8_t version, const std::string& name) {
     }
 }
 
-void read_fields(std::string_view descriptors, const layout& format, header& into) {
-    while (descriptors.size() >= format.descriptor_size &&
-           descriptors.front() != end_of_descriptors && descriptors.front() != '\0') {
+bool ends_descriptors(char c) {
+    return c == end_of_descriptors || c == '\0';
+}
+
+/// Returns what follows the descriptors.
+std::string_view read_fields(std::string_view descriptors, const layout& format, header& into) {
+    while (descriptors.size() >= format.descriptor_size && !ends_descriptors(descriptors.front())) {
         const std::string_view name = descriptors.substr(0, name_size);
         const auto length = base::load_le<std::uint8_t>(descriptors, format.field_length_offset);
         into.fields.push_back({.name = std::string(name.substr(0, name.find('\0'))),
@@ -74,6 +78,29 @@ void read_fields(std::string_view descriptors, const layout& format, header& int
                                .length = length});
         into.reclen += length;
         descriptors.remove_prefix(format.descriptor_size);
+    }
+    return descriptors;
+}
+
+[[noreturn]] void damaged(const platform::file& source, std::string_view why) {
+    throw base::fatal_error(base::format("%s is damaged: %s", source.name(), why));
+}
+
+/// A header that cannot describe its file would otherwise read as a file without records. A file
+/// that ends inside a record, or before all the records that are counted, is read as far as its
+/// whole records go: at least the first must be there.
+void check_fits(platform::file& source, const header& read, std::string_view after_descriptors) {
+    const std::uint64_t size = source.size();
+    if (read.datastart > size) {
+        if (after_descriptors.empty() || !ends_descriptors(after_descriptors.front())) {
+            damaged(source, "its field descriptors are cut short");
+        }
+        damaged(source, base::format("its records start at byte %d, past its end", read.datastart));
+    }
+    if (read.reccount > 0 && read.datastart + read.stride > size) {
+        damaged(source, base::format(
+                            "its header counts records of %d bytes, and the file has room for none",
+                            read.stride));
     }
 }
 
@@ -88,20 +115,20 @@ header dbreadhdr(platform::file& source) {
                            ? base::load_le<std::uint16_t>(preamble, *format.header_length_offset)
                            : fixed_header_length;
     if (std::min(result.datastart, source.size()) < format.first_descriptor) {
-        throw base::fatal_error(
-            base::format("%s is damaged: its header is cut short", source.name()));
+        damaged(source, "its header is cut short");
     }
     result.reccount =
         base::load_le<std::uint32_t>(preamble.substr(format.count_offset, format.count_size));
 
-    read_fields(platform::read_bytes(source, format.first_descriptor,
-                                     result.datastart - format.first_descriptor),
-                format, result);
+    const std::string descriptors = platform::read_bytes(
+        source, format.first_descriptor, result.datastart - format.first_descriptor);
+    const std::string_view after_descriptors = read_fields(descriptors, format, result);
     result.stride = result.reclen + 1;
     if (format.record_length_offset) {
         const auto stated = base::load_le<std::uint16_t>(preamble, *format.record_length_offset);
         result.stride = std::max<std::size_t>(result.stride, stated);
     }
+    check_fits(source, result, after_descriptors);
     return result;
 }
 

@@ -45,7 +45,10 @@ struct header {
     bool fields_fill_record() const { return stride == reclen + 1; }
 };
 
-/// Throws a fatal error that names the file when it is not of a known version.
+/// Throws a fatal error that names the file when it is not of a known version, or when its header
+/// cannot describe it: the header or its field descriptors are cut short, the records would start
+/// past the end of the file, or the header counts records and not even the first fits in the
+/// file. A file that ends inside a later record is not refused: its whole records are read.
 header dbreadhdr(platform::file& source);
 
 }  // namespace kelvora::dbase

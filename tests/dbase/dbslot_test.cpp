@@ -67,9 +67,33 @@ TEST_F(Dbslot, ReadsRewritesAndAppendsInEveryVersion) {
 TEST_F(Dbslot, ReadsOnlyWholeRecordsThatTheHeaderCounts) {
     const std::string bytes = stock({" oak     12", " ash    3.5"});
     EXPECT_THAT(records_of(bytes.substr(0, bytes.size() - 2)), ElementsAre("1:oak     12"));
-    EXPECT_THAT(records_of(bytes.substr(0, 50)), IsEmpty());
+    EXPECT_THAT(records_of(std::string(bytes).replace(4, 1, "\x0A")),
+                ElementsAre("1:oak     12", "2:ash    3.5"));
     EXPECT_THAT(records_of(stock({" oak     12"}) + "uncounted leftovers"),
                 ElementsAre("1:oak     12"));
+    EXPECT_THAT(records_of(stock({}).substr(0, 97)), IsEmpty());
+}
+
+TEST_F(Dbslot, RefusesAHeaderThatCannotDescribeItsFile) {
+    const std::string bytes = stock(std::vector<std::string>(10, " oak     12"));
+    const auto changed = [&](std::size_t offset, const std::string& replacement) {
+        return std::string(bytes).replace(offset, replacement.size(), replacement);
+    };
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {bytes.substr(0, 50), "is damaged: its field descriptors are cut short"},
+        {bytes.substr(0, 96), "descriptors are cut short"},
+        {stock({}, 2).substr(0, 520), "its records start at byte 521, past its end"},
+        {changed(8, "\xFF\xFF"), "its records start at byte 65535"},
+        {changed(10, "\xFF\xFF"),
+         "is damaged: its header counts records of 65535 bytes, and the file has room for none"},
+        {bytes.substr(0, 97 + 10), "records of 11 bytes"},  // the first lacks a byte
+    };
+    for (const auto& damaged : cases) {
+        EXPECT_THAT([&] { open(damaged.bytes); }, is_refused(damaged.reason)) << damaged.reason;
+    }
 }
 
 TEST_F(Dbslot, DescriptorsEndAtTheHeaderLengthWhateverTheTerminator) {

@@ -227,6 +227,8 @@ TEST(Klvgen, RefusesATableThatGivesNoSoundRuleBase) {
         {"Worksht", sheet({wks_label("E1", "e")}), 3, "attribute 4 has no name"},
         {"Database", dbf_file(fields, {"*", " x"}), 3, "table:2: example 1 (RULE 0) has no concl"},
         {"Database", "a g\nx y", 3, "table is not a dBASE"},
+        {"Database", dbf_file(fields, {" x   y"}).replace(10, 2, "\xFF\xFF"), 3,
+         "table is damaged: its header counts records of 65535 bytes"},
         {"Spreadsheet", "a g\nx y", 3, "\"Spreadsheet\" is not a kind of table"},
     };
     for (const auto& [type, table, status, message] : cases) {
