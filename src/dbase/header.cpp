@@ -86,17 +86,21 @@ std::string_view read_fields(std::string_view descriptors, const layout& format,
     throw base::fatal_error(base::format("%s is damaged: %s", source.name(), why));
 }
 
-/// A header that cannot describe its file would otherwise read as a file without records. A file
-/// that ends inside a record, or before all the records that are counted, is read as far as its
-/// whole records go: at least the first must be there.
+/// A header that cannot describe its file would otherwise read as a file without records, or take
+/// bytes of the header or of a record for fields. A file that ends inside a record, or before all
+/// the records that are counted, is read as far as its whole records go: at least the first must
+/// be there.
 void check_fits(platform::file& source, const header& read, std::string_view after_descriptors) {
+    const bool ends_inside_descriptor =
+        !after_descriptors.empty() && !ends_descriptors(after_descriptors.front());
     const std::uint64_t size = source.size();
     if (read.datastart > size) {
-        if (after_descriptors.empty() || !ends_descriptors(after_descriptors.front())) {
+        if (after_descriptors.empty() || ends_inside_descriptor) {
             damaged(source, "its field descriptors are cut short");
         }
         damaged(source, base::format("its records start at byte %d, past its end", read.datastart));
     }
+    if (ends_inside_descriptor) damaged(source, "its header ends inside a field descriptor");
     if (read.reccount > 0 && read.datastart + read.stride > size) {
         damaged(source, base::format(
                             "its header counts records of %d bytes, and the file has room for none",

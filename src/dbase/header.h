@@ -46,9 +46,10 @@ struct header {
 };
 
 /// Throws a fatal error that names the file when it is not of a known version, or when its header
-/// cannot describe it: the header or its field descriptors are cut short, the records would start
-/// past the end of the file, or the header counts records and not even the first fits in the
-/// file. A file that ends inside a later record is not refused: its whole records are read.
+/// cannot describe it: the header or its field descriptors are cut short, the header ends inside a
+/// descriptor (neither where one ends nor after a byte 0Dh or 00h that ends them), the records
+/// would start past the end of the file, or the header counts records and not even the first fits
+/// in the file. A file that ends inside a later record is not refused: its whole records are read.
 header dbreadhdr(platform::file& source);
 
 }  // namespace kelvora::dbase

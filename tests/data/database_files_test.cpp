@@ -209,6 +209,21 @@ TEST_F(DatabaseFiles, AReadOnlyFileIsReadButNotWritten) {
     }
 }
 
+TEST_F(DatabaseFiles, AHeaderThatEndsInsideAFieldDescriptorIsNeitherReadNorWritten) {
+    const std::string sound = people(residents);
+    const std::string damaged[] = {std::string(sound).replace(8, 1, "\x64"),
+                                   std::string(sound).erase(128, 1)};
+    for (const std::string& bytes : damaged) {
+        files.put("people.dbf", bytes);
+        for (const char* statement : {"DBGET ANY, people, ALL", "name = Evans DBAPPEND people"}) {
+            EXPECT_THAT([&] { run(statement); },
+                        ThrowsMessage<base::fatal_error>(HasSubstr(
+                            "people.dbf is damaged: its header ends inside a field descriptor")));
+            EXPECT_EQ(stored(), bytes) << statement;
+        }
+    }
+}
+
 /// Record n has the tag n. The index has three levels, and the KIM entries lie in three leaves.
 class IndexedFile : public DatabaseFiles {
 protected:

@@ -79,11 +79,18 @@ TEST_F(Dbslot, RefusesAHeaderThatCannotDescribeItsFile) {
     const auto changed = [&](std::size_t offset, const std::string& replacement) {
         return std::string(bytes).replace(offset, replacement.size(), replacement);
     };
+    const std::string tools =
+        dbf_file({{"NAME", 'C', 6}, {"SHOP", 'C', 4}, {"SIZE", 'N', 3}, {"KIND", 'C', 1}},
+                 {" hammerleft  3t"});
     const struct {
         std::string bytes;
         const char* reason;
     } cases[] = {
         {bytes.substr(0, 50), "is damaged: its field descriptors are cut short"},
+        {std::string(tools).replace(8, 1, "\x64"),  // inside the third descriptor
+         "is damaged: its header ends inside a field descriptor"},
+        {std::string(tools).erase(160, 1), "its header ends inside a field descriptor"},
+        {changed(96, "\n"), "its header ends inside a field descriptor"},
         {bytes.substr(0, 96), "descriptors are cut short"},
         {stock({}, 2).substr(0, 520), "its records start at byte 521, past its end"},
         {changed(8, "\xFF\xFF"), "its records start at byte 65535"},
@@ -96,11 +103,25 @@ TEST_F(Dbslot, RefusesAHeaderThatCannotDescribeItsFile) {
     }
 }
 
-TEST_F(Dbslot, DescriptorsEndAtTheHeaderLengthWhateverTheTerminator) {
-    std::string bytes = stock({" oak     12", " ash      1", " elm      2", " yew      3"});
-    bytes[bytes.find('\r')] = '\n';
-    EXPECT_EQ(open(bytes).fields().size(), 2U);
-    EXPECT_EQ(records_of(bytes).size(), 4U);
+TEST_F(Dbslot, DescriptorsEndAtTheirEndByteOrWithTheHeader) {
+    const std::vector<std::string> records{" oak     12", " ash      1", " elm      2",
+                                           " yew      3"};
+    const std::string bytes = stock(records);
+    const std::string cases[] = {
+        bytes,
+        std::string(bytes).replace(96, 1, "\0"s),
+        std::string(bytes).insert(97, "junk").replace(8, 1, "\x65"),
+        std::string(bytes).erase(96, 1).replace(8, 1, "\x60"),
+    };
+    for (const std::string& sound : cases) {
+        EXPECT_EQ(open(sound).fields().size(), 2U);
+        EXPECT_THAT(records_of(sound),
+                    ElementsAre("1:oak     12", "2:ash      1", "3:elm      2", "4:yew      3"));
+    }
+    const std::string widest =
+        dbf_file(std::vector<test::dbf_field>(32, {"F", 'C', 1}), {' ' + std::string(32, 'x')}, 2);
+    EXPECT_EQ(widest[520], '\r');
+    EXPECT_EQ(open(widest).fields().size(), 32U);
 }
 
 TEST_F(Dbslot, TakesManyFieldsAndRecordsLongerThanItsBuffer) {

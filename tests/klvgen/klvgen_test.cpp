@@ -229,6 +229,8 @@ TEST(Klvgen, RefusesATableThatGivesNoSoundRuleBase) {
         {"Database", "a g\nx y", 3, "table is not a dBASE"},
         {"Database", dbf_file(fields, {" x   y"}).replace(10, 2, "\xFF\xFF"), 3,
          "table is damaged: its header counts records of 65535 bytes"},
+        {"Database", dbf_file(fields, {" x   y"}).erase(96, 1), 3,
+         "table is damaged: its header ends inside a field descriptor"},
         {"Spreadsheet", "a g\nx y", 3, "\"Spreadsheet\" is not a kind of table"},
     };
     for (const auto& [type, table, status, message] : cases) {
