@@ -38,16 +38,19 @@ std::unique_ptr<platform::file> open_output(platform::file_system& files, std::s
 }
 
 std::unique_ptr<platform::file> file_opener::openkind(std::string_view name, file_kind kind) const {
+    if (kind == file_kind::appended_text || kind == file_kind::written_facts) {
+        return open_output(files_, in_datadir(name), open_mode::extend);
+    }
+
     // The data directory is the user's to choose; only the rule base's own name is kept on its
     // drive.
     const std::string as_named = files_.kept_on_drive({}, name);
-    const std::string in_datadir = files_.kept_on_drive(datadir_, name);
-    if (kind == file_kind::appended_text || kind == file_kind::written_facts) {
-        return open_output(files_, in_datadir, open_mode::extend);
-    }
-
     auto found = open_input(as_named, kind);
-    if (!found && !datadir_.empty()) found = open_input(in_datadir, kind);
+    if (!found && !datadir_.empty()) {
+        if (const std::string second = in_datadir(name); second != as_named) {
+            found = open_input(second, kind);
+        }
+    }
     if (found && kind == file_kind::appended_database) {
         return try_open(files_, found->name(), open_mode::update);
     }
@@ -56,6 +59,12 @@ std::unique_ptr<platform::file> file_opener::openkind(std::string_view name, fil
 
 std::unique_ptr<platform::file> file_opener::reopen_for_update(const platform::file& found) const {
     return files_.open(found.name(), open_mode::update);
+}
+
+std::string file_opener::in_datadir(std::string_view name) const {
+    // Joined to the directory, a drive would become part of a file's name, which no disk allows.
+    if (base::drive_of(name)) return files_.kept_on_drive({}, name);
+    return files_.kept_on_drive(datadir_, name);
 }
 
 std::unique_ptr<platform::file> file_opener::open_input(std::string_view path,

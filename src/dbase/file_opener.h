@@ -35,7 +35,8 @@ std::unique_ptr<platform::file> open_read_through(platform::file_system& files,
 
 /// Opens the files that a rule base names: as named, and failing that in the data directory. A
 /// name as named is kept on its drive (`platform::file_system::kept_on_drive`); one in the data
-/// directory is in the folder that the user gave.
+/// directory is in the folder that the user gave. A name with a drive of its own, such as
+/// "b:stock", is sought on that drive alone, with or without a data directory.
 class file_opener {
 public:
     explicit file_opener(platform::file_system& files, std::string datadir = {})
@@ -57,6 +58,9 @@ public:
     platform::file_system& files() const { return files_; }
 
 private:
+    /// The name in the data directory, or the name alone when there is none. A name with a drive
+    /// of its own is on that drive, as it is without a data directory.
+    std::string in_datadir(std::string_view name) const;
     std::unique_ptr<platform::file> open_input(std::string_view path, file_kind kind) const;
 
     platform::file_system& files_;

@@ -44,7 +44,9 @@ void child_programs::worksheet(std::string_view choice) {
 }
 
 void child_programs::chainkb(std::string_view rule_base) {
-    platform::replace_file(files_, chain_file, std::string(rule_base) + '\r');
+    // The next run takes the name from its command line, where a ".." climbs as far as it says:
+    // so the name goes there on its drive, as this run would have opened it.
+    platform::replace_file(files_, chain_file, files_.kept_on_drive({}, rule_base) + '\r');
     desk_.restorescrn();
     throw base::program_exit{chain_exit_code};
 }

@@ -39,6 +39,35 @@ TEST(FileOpener, TriesTheNameAndThenTheDataDirectory) {
     }
 }
 
+TEST(FileOpener, KeepsANameWithADriveOnItsDriveWhenThereIsADataDirectory) {
+    platform::memory_file_system files;
+    files.make_directory("/drives/A");
+    // What a drive joined to the data directory would have found.
+    for (const char* decoy : {"data/a:only", "data/b:only", "data/A:up"}) files.put(decoy, "");
+    files.put("/drives/A/only", "on A");
+    const struct {
+        std::string name;
+        file_kind kind;
+        std::string found;
+    } searches[] = {
+        {"a:only", file_kind::lines, "/drives/A/only"},
+        {"b:only", file_kind::lines, "nothing"},
+        {"A:up", file_kind::read_facts, "nothing"},
+        {"b:only", file_kind::database, "nothing"},
+        {"b:stock", file_kind::appended_text, "nothing"},
+        {"a:saved", file_kind::appended_text, "/drives/A/saved"},
+        {"a:facts", file_kind::written_facts, "/drives/A/facts"},
+    };
+    for (const auto& [name, kind, found] : searches) {
+        for (const char* datadir : {"", "data"}) {
+            const auto opened = file_opener(files, datadir).openkind(name, kind);
+            EXPECT_EQ(opened ? files.status(opened->name())->real_name : "nothing", found)
+                << name << " with " << datadir;
+        }
+    }
+    EXPECT_EQ(files.list("data/*.*").size(), 3);
+}
+
 TEST(FileOpener, RefusesADeviceToReadThroughButReadsLinesFromOneAndWritesToOne) {
     platform::memory_file_system files;
     files.put_device("data/zero", "endless");

@@ -141,6 +141,24 @@ TEST_F(HostFiles, CIsTheHostsTreeUntilItIsSet) {
     EXPECT_TRUE(fs::exists(directory / "work/new"));
 }
 
+TEST_F(HostFiles, ADriveAtTheRootKeepsARuleBasesNamesAsAnyOtherDrive) {
+    directory.write("one/up", "");
+    fs::create_directories(directory / "one/two");
+    files.change_directory("one/two");
+    const std::string top = fs::canonical(directory.path()).string();
+    for (const char* variable : {"KLV_DRIVE_C", "KLV_DRIVE_Q"}) {
+        for (const char* root : {"/", "///", "/tmp/.."}) {
+            const setting drive(variable, root);
+            EXPECT_EQ(landing(files, files.kept_on_drive({}, "..\\up"), top), "/one/up") << root;
+            EXPECT_EQ(landing(files, files.kept_on_drive("..", "..\\one\\.\\UP"), top), "/one/up")
+                << variable << '=' << root;
+            EXPECT_EQ(landing(files, files.kept_on_drive("/", "..\\..\\" + top + "/one/up"), top),
+                      "/one/up")
+                << variable << '=' << root;
+        }
+    }
+}
+
 TEST_F(HostFiles, WaitForALockThatAnotherHoldsUntilASignalEndsTheProgram) {
     directory.write("shared", "");
     const auto holder = files.open("shared", open_mode::update);

@@ -152,6 +152,30 @@ TEST(Chainkb, NamesTheNextRuleBaseAndEnds) {
     EXPECT_EQ(klv.files.get("cname"), "next.kbs\r");
 }
 
+TEST(Chainkb, LeadsTheNextRunToTheRuleBaseThatTheNameMeansOnItsDrive) {
+    const struct {
+        std::string given, written, leads_to;
+    } cases[] = {
+        {"next", "next.kbs", "/drives/A/sub/next.kbs"},
+        {"..\\..\\outside\\next", "A:\\sub\\..\\..\\outside\\next.kbs",
+         "/drives/A/outside/next.kbs"},
+        {"..\\next", "A:\\sub\\..\\next.kbs", "/drives/A/next.kbs"},
+        {"a:next", "a:next.kbs", "/drives/A/next.kbs"},
+    };
+    for (const auto& [given, written, leads_to] : cases) {
+        klv_rig klv(running("READLINE where, w CHAINKB @w"));
+        klv.files.put("/drives/A/sub/demo.kbs", *klv.files.get("demo.kbs"));
+        klv.files.put("/drives/A/sub/where", given);
+        klv.files.change_directory("a:\\sub");
+        EXPECT_EQ(klv.run(), 10) << given;
+        const std::string cname = klv.files.get("cname").value_or("");
+        EXPECT_EQ(cname, written + '\r');
+        // The next run is started in the same directory, with the name on its command line.
+        klv.files.put(leads_to, "");
+        EXPECT_EQ(klv.files.status(written)->real_name, leads_to) << given;
+    }
+}
+
 TEST(DataFiles, ThatAreDevicesEndTheConsultationWithALineThatNamesThem) {
     const struct {
         std::string device, statements, declarations;

@@ -22,9 +22,13 @@ protected:
     }
     /// Runs one of the programs in drive/sub, with A: set to drive.
     command_result run(std::vector<std::string> command) {
+        return run_in("drive/sub", "KLV_DRIVE_A=" + (work / "drive").string(), std::move(command));
+    }
+    command_result run_in(std::string_view directory, const std::string& setting,
+                          std::vector<std::string> command) {
         command.front() = installed_path(command.front()).string();
-        command.insert(command.begin(), {"env", "KLV_DRIVE_A=" + (work / "drive").string()});
-        return run_command(command, work / "drive/sub", "\x1B");
+        command.insert(command.begin(), {"env", setting});
+        return run_command(command, work / directory, "\x1B");
     }
 
     temp_directory work;
@@ -54,6 +58,57 @@ TEST_F(DriveNames, FromARuleBaseStopAtTheDrivesFolder) {
         EXPECT_EQ(work.read("drive/kept"), "kept\r\n") << data_directory;
         std::filesystem::remove(work / "drive/kept");
     }
+}
+
+TEST_F(DriveNames, OnADriveAtTheRootGoWhereOnAnyOtherDrive) {
+    work.write("one/two/k.kbs",
+               "AUTORUN; RUNTIMEMODE; ACTIONS a = x READLINE n, w WRITEVAL @w, a;");
+    work.write("one/two/n", "..\\up\r\n");
+    for (const char* variable : {"KLV_DRIVE_C=", "KLV_DRIVE_Q="}) {
+        for (const char* root : {"/", "///", "/tmp/.."}) {
+            const command_result consulted =
+                run_in("one/two", variable + std::string(root), {"klv", "k"});
+            EXPECT_EQ(consulted.exit_code, 0) << variable << root << ": " << consulted.err;
+            EXPECT_EQ(work.read("one/up"), "x\r\n") << variable << root;
+            std::filesystem::remove(work / "one/up");
+        }
+    }
+}
+
+TEST_F(DriveNames, ThatChainkbLeavesLeadTheNextRunToTheRuleBaseOnTheDrive) {
+    work.write("drive/sub/first.kbs", "AUTORUN; ACTIONS READLINE next, w CHAINKB @w;");
+    work.write("drive/sub/next", "..\\..\\outside\\next\r\n");
+    work.write("drive/outside/next.kbs", "AUTORUN; ACTIONS FDISPLAY ran, \"on the drive\";");
+    work.write("outside/next.kbs", "AUTORUN; ACTIONS FDISPLAY ran, \"off the drive\";");
+    // As the reference has it.
+    const std::string loop =
+        "klv=\"$1\"; \"$klv\" first\n"
+        "while [ $? -eq 10 ]; do \"$klv\" \"$(tr -d '\\r' < cname)\"; done";
+    const command_result chained =
+        run_command({"env", "KLV_DRIVE_A=" + (work / "drive").string(), "/bin/sh", "-c", loop, "sh",
+                     installed_path("klv").string()},
+                    work / "drive/sub");
+    EXPECT_EQ(chained.exit_code, 0) << chained.err;
+    EXPECT_EQ(work.read("drive/sub/ran"), "on the drive\r\n");
+}
+
+TEST_F(DriveNames, WithADataDirectoryStayDrivesAndNeverPartsOfAFileName) {
+    work.write("drive/sub/data/kept", "");
+    work.write("drive/sub/k.kbs",
+               "AUTORUN; ACTIONS a = x WRITEVAL a:saved, a FDISPLAY A:up, \"up\" "
+               "WRITEFACTS a:facts;");
+    const command_result on_a = run({"klv", "k", "data"});
+    EXPECT_EQ(on_a.exit_code, 0) << on_a.err;
+    EXPECT_EQ(work.read("drive/saved"), "x\r\n");
+    EXPECT_EQ(work.read("drive/up"), "up\r\n");
+    EXPECT_THAT(work.read("drive/facts"), testing::HasSubstr("a = x CF 100"));
+
+    work.write("drive/sub/k.kbs", "AUTORUN; ACTIONS a = x WRITEVAL b:stock, a;");
+    const command_result on_b = run({"klv", "k", "data"});
+    EXPECT_EQ(on_b.exit_code, 1);
+    EXPECT_THAT(on_b.err, testing::HasSubstr("Can't open file"));
+    // Nothing new in the data directory, such as a file named "b:stock".
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work / "drive/sub/data"), {}), 1);
 }
 
 }  // namespace

@@ -137,10 +137,13 @@ std::string kept_on_drive(std::string_view directory, std::string_view name) {
     }
     const auto place = drive_holding(here);
     if (!place) return joined;
-    // The same place, named on the drive, where ".." stops at its folder.
-    std::string_view way_down = std::string_view(here).substr(place->folder.size());
-    if (!way_down.empty()) way_down.remove_prefix(1);
-    return std::string{place->letter, ':', drive_root} + base::join_path(way_down, name);
+    // The same place, named on the drive, where ".." stops at its folder. The name is written as
+    // a rule base would write it, since it may be handed on: CHAINKB leaves it in a file.
+    std::string way_down = here.substr(place->folder.size());
+    std::ranges::replace(way_down, '/', drive_root);
+    // Only a folder at the root ends in its separator.
+    if (!way_down.empty() && way_down.front() != drive_root) way_down.insert(0, 1, drive_root);
+    return std::string{place->letter, ':'} + way_down + drive_root + std::string(name);
 }
 
 std::string host_real_path(const std::string& path) {
