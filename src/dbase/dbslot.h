@@ -50,6 +50,8 @@ public:
 
     /// Makes the next read look at the file again, which someone else may have changed.
     void refresh() { buffer_.discard(); }
+    /// A fatal error unless the file lies on a disk, where a record can be written in place.
+    void refuse_unless_on_disk() const { dbase::refuse_unless_on_disk(*handle_); }
 
     /// Changes the fields of a record that have a text; the others keep their bytes. Only now
     /// does the file have to be writable: `opener` opens it again for that.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/errors.h"
 #include "base/file_name.h"
 
 namespace kelvora::dbase {
@@ -23,8 +24,20 @@ std::unique_ptr<platform::file> open_to_read(platform::file_system& files, std::
 
 std::unique_ptr<platform::file> open_read_through(platform::file_system& files,
                                                   std::string_view name) {
-    platform::refuse_device(files, name);
-    return try_open(files, name, open_mode::read);
+    try {
+        return platform::open_to_read_through(files, name);
+    } catch (const platform::file_error&) {
+        return nullptr;
+    }
+}
+
+void refuse_unless_on_disk(const platform::file& found) {
+    switch (found.type()) {
+    case platform::file_type::plain: return;
+    case platform::file_type::pipe: break;
+    case platform::file_type::device_node: throw platform::device_error(found.name());
+    }
+    throw base::fatal_error(found.name() + ": " + std::string(pipe_refused));
 }
 
 std::unique_ptr<platform::file> open_output(platform::file_system& files, std::string_view name,
@@ -52,13 +65,19 @@ std::unique_ptr<platform::file> file_opener::openkind(std::string_view name, fil
         }
     }
     if (found && kind == file_kind::appended_database) {
-        return try_open(files_, found->name(), open_mode::update);
+        refuse_unless_on_disk(*found);
+        auto target = try_open(files_, found->name(), open_mode::update);
+        if (target) refuse_unless_on_disk(*target);
+        return target;
     }
     return found;
 }
 
 std::unique_ptr<platform::file> file_opener::reopen_for_update(const platform::file& found) const {
-    return files_.open(found.name(), open_mode::update);
+    refuse_unless_on_disk(found);
+    auto target = files_.open(found.name(), open_mode::update);
+    refuse_unless_on_disk(*target);
+    return target;
 }
 
 std::string file_opener::in_datadir(std::string_view name) const {

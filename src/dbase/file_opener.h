@@ -29,9 +29,17 @@ std::unique_ptr<platform::file> open_output(platform::file_system& files, std::s
                                             platform::open_mode mode);
 
 /// Null when the file does not open for reading, and a platform::device_error when it is a
-/// character or block device: what is read through to its end must have one.
+/// character or block device: what is read through to its end must have one. A pipe is read
+/// whole (`platform::open_to_read_through`).
 std::unique_ptr<platform::file> open_read_through(platform::file_system& files,
                                                   std::string_view name);
+
+inline constexpr std::string_view pipe_refused = "this is a pipe, which cannot be written in place";
+
+/// A fatal error that names the file unless it lies on a disk: "t.dbf: this is a pipe, ...", or
+/// a platform::device_error. Only there can a file be changed where it is: what a pipe brought is
+/// gone from it once read.
+void refuse_unless_on_disk(const platform::file& found);
 
 /// Opens the files that a rule base names: as named, and failing that in the data directory. A
 /// name as named is kept on its drive (`platform::file_system::kept_on_drive`); one in the data
@@ -45,14 +53,17 @@ public:
     /// Null when the file does not open.
     /// - `appended_text` and `written_facts` go to the data directory whenever there is one. They
     ///   open as by `open_output`, are created if missing and keep their contents.
-    /// - `appended_database` is the file that `database` finds, open for writing as well.
+    /// - `appended_database` is the file that `database` finds, open for writing as well; a
+    ///   fatal error if that is not on a disk (`refuse_unless_on_disk`).
     /// - Every other kind is open for reading only. A worksheet is also sought with the extensions
     ///   .wk1, .wrk, .wr1 and .wr2.
-    /// - A platform::device_error for a file of any kind read but `lines` that is a character or
-    ///   block device.
+    /// - Every kind read but `lines` is read through (`open_read_through`): a character or block
+    ///   device is a platform::device_error, and a pipe is read whole at once. `lines` takes a
+    ///   line at a time from either.
     std::unique_ptr<platform::file> openkind(std::string_view name, file_kind kind) const;
 
-    /// A file that `openkind` found, now for writing as well. A file_error if that is refused.
+    /// A file that `openkind` found, now for writing as well. A file_error if that is refused, and
+    /// a fatal error if either is not on a disk (`refuse_unless_on_disk`).
     std::unique_ptr<platform::file> reopen_for_update(const platform::file& found) const;
 
     platform::file_system& files() const { return files_; }

@@ -49,8 +49,7 @@ message_table loadmsgs(platform::file_system& files) {
             "the message file is neither in this directory nor in " + files.installation(),
             {.file = std::string(message_table::file_name)});
     }
-    platform::refuse_device(files, *name);
-    message_table table(read_text(*files.open(*name, platform::open_mode::read)));
+    message_table table(read_text(*platform::open_to_read_through(files, *name)));
     if (table.lines_held() < lines_read) {
         throw base::fatal_error(base::format("this message file is unusable: it has %d lines, and "
                                              "klv needs all %d",

@@ -51,8 +51,7 @@ const table_kind& kind_of(std::string_view typeword) {
 example_table readinput(platform::machine& pc, std::string_view typeword, std::string_view input) {
     const table_kind& kind = kind_of(typeword);
     if (!pc.files.status(input)) fail_not_found(pc.console, input);
-    platform::refuse_device(pc.files, input);
-    return kind.read(pc.files.open(input, platform::open_mode::read));
+    return kind.read(platform::open_to_read_through(pc.files, input));
 }
 
 bool is_same_file(platform::file_system& files, std::string_view a, std::string_view b) {

@@ -39,8 +39,7 @@ help_file OpenHelpFile(platform::file_system& files, const command_line& given) 
         files.installation().empty()
             ? base::join_path(given.drive + ":\\", given.file_name)
             : platform::find_system_file(files, given.file_name).value_or(given.file_name);
-    platform::refuse_device(files, name);
-    return help_file(files.open(name, platform::open_mode::read));
+    return help_file(platform::open_to_read_through(files, name));
 }
 
 std::optional<int> TopicFromCommandLine(const help_file& file, const command_line& given) {

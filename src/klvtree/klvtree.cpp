@@ -53,12 +53,13 @@ private:
 };
 
 std::unique_ptr<platform::file> open_trace(file_system& files, const std::string& name) {
-    if (platform::is_device_node(files, name)) {
+    try {
+        return platform::open_to_read_through(files, name);
+    } catch (const platform::device_error&) {
         throw viewer_error(failure::not_present, name, platform::device_refused);
+    } catch (const platform::file_error&) {
+        throw viewer_error(failure::not_present, name);
     }
-    auto source = platform::try_open(files, name, open_mode::read);
-    if (!source) throw viewer_error(failure::not_present, name);
-    return source;
 }
 
 void view(platform::machine& pc, const std::string& name, const build& variant, display& screen) {

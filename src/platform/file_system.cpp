@@ -62,6 +62,36 @@ private:
     bool finished_ = false;
 };
 
+/// What a pipe brought, up to its end, for the readers that read a file more than once or out of
+/// order.
+class held_pipe final : public file {
+public:
+    explicit held_pipe(file& pipe)
+        : name_(pipe.name()), bytes_(read_bytes(pipe, 0, std::string::npos)) {}
+
+    const std::string& name() const override { return name_; }
+    file_type type() const override { return file_type::pipe; }
+    std::uint64_t size() override { return bytes_.size(); }
+
+    std::size_t read_at(std::uint64_t offset, std::span<char> buffer) override {
+        return offset < bytes_.size() ? bytes_.copy(buffer.data(), buffer.size(), offset) : 0;
+    }
+
+    // What was read from a pipe is gone from it: nothing can be put back in its place.
+    void write_at(std::uint64_t /*offset*/, std::string_view /*bytes*/) override { refuse(); }
+    void truncate(std::uint64_t /*new_size*/) override { refuse(); }
+    void sync() override {}
+    void copy_permissions_from(std::string_view /*other*/) override { refuse(); }
+    void lock() override {}
+    void unlock() override {}
+
+private:
+    [[noreturn]] void refuse() const { throw file_error(dos_error::bad_handle, name_); }
+
+    std::string name_;
+    std::string bytes_;
+};
+
 void write_new(file_system& files, std::string_view name, std::string_view contents) {
     const auto target = files.open(name, open_mode::create);
     unfinished_file guard(files, target->name());
@@ -95,19 +125,21 @@ std::unique_ptr<file> try_open(file_system& files, std::string_view name, open_m
 }
 
 bool is_readable(file_system& files, std::string_view name) {
-    return files.status(name) && try_open(files, name, open_mode::read);
-}
-
-bool is_device_node(file_system& files, std::string_view name) {
-    const auto status = files.status(name);
-    return status && status->is_device_node;
+    const auto found = files.status(name);
+    return found && (found->is_device || try_open(files, name, open_mode::read));
 }
 
 device_error::device_error(std::string_view name)
     : fatal_error(std::string(name).append(": ").append(device_refused)) {}
 
-void refuse_device(file_system& files, std::string_view name) {
-    if (is_device_node(files, name)) throw device_error(name);
+std::unique_ptr<file> open_to_read_through(file_system& files, std::string_view name) {
+    std::unique_ptr<file> opened = files.open(name, open_mode::read);
+    switch (opened->type()) {
+    case file_type::plain: return opened;
+    case file_type::pipe: return std::make_unique<held_pipe>(*opened);
+    case file_type::device_node: break;
+    }
+    throw device_error(name);
 }
 
 std::optional<std::string> find_system_file(file_system& files, std::string_view name) {

@@ -50,6 +50,13 @@ private:
     std::string name_;
 };
 
+/// What a name led to when it was opened.
+enum class file_type {
+    plain,        ///< on a disk: any byte can be read again, and written in place
+    pipe,         ///< read once, in order; it has no size
+    device_node,  ///< a character or block device, such as a terminal, a disk or /dev/zero
+};
+
 /// An open file, closed by its destructor. Nothing is buffered and there is no file position.
 class file {
 public:
@@ -57,6 +64,8 @@ public:
 
     /// The name under which it was opened.
     virtual const std::string& name() const = 0;
+    virtual file_type type() const = 0;
+    /// 0 for a pipe or a device.
     virtual std::uint64_t size() = 0;
 
     /// Fills `buffer`, or as much of it as the file holds, and returns the count.
@@ -103,8 +112,6 @@ struct file_status {
     bool is_directory = false;
     /// Neither a directory nor a plain file: written in place, never replaced.
     bool is_device = false;
-    /// Of those, a character or block device, such as a terminal or a disk; not a pipe.
-    bool is_device_node = false;
     bool is_writable = false;
     /// The one name that every name of this file leads to: absolute, with all links followed.
     std::string real_name;
@@ -152,12 +159,10 @@ bool succeeds(std::invocable auto action) {
 /// Null instead of a file_error.
 std::unique_ptr<file> try_open(file_system& files, std::string_view name, open_mode mode);
 
-/// Whether the name opens for reading.
+/// Whether the name opens for reading. A pipe or device is taken to: it is not opened to find
+/// out, since a pipe would lose to that what it was bringing.
 bool is_readable(file_system& files, std::string_view name);
 
-/// Whether the name leads to a character or block device. A program that reads a whole file
-/// refuses one, with `device_refused`: /dev/zero, say, would be read without end. A pipe ends.
-bool is_device_node(file_system& files, std::string_view name);
 inline constexpr std::string_view device_refused = "this is a device, not a file";
 
 /// A file to be read through that is a device. Its text names it, as a file_error's does:
@@ -167,9 +172,13 @@ public:
     explicit device_error(std::string_view name);
 };
 
-/// A device_error if the name leads to a character or block device; nothing for a pipe, a plain
-/// file or a name that leads nowhere. To be asked before a file that is read through is opened.
-void refuse_device(file_system& files, std::string_view name);
+/// Opens a file that is to be read through to its end, as `open` does for reading.
+/// - A device_error for a character or block device, which need never end (/dev/zero, say). The
+///   file that was opened is the one looked at, so a name that is changed meanwhile cannot slip
+///   a device past.
+/// - A pipe is read to its end at once, and its bytes are kept: it is then read as a plain file
+///   is, at any offset and as often as need be. It cannot be written.
+std::unique_ptr<file> open_to_read_through(file_system& files, std::string_view name);
 
 /// One of the system's own files: `name` if the current directory has it, else the name it has in
 /// the installation; nothing if neither has it.

@@ -13,16 +13,7 @@ constexpr position loading_notice{5, 32};
 }  // namespace
 
 void rule_base_file::load() {
-    if (platform::is_device_node(files_, kb_.kbname())) {
-        throw no_rule_base_error(std::string(platform::device_refused),
-                                 {std::string(kb_.kbname())});
-    }
-    const auto source = platform::try_open(files_, kb_.kbname(), platform::open_mode::read);
-    if (!source) {
-        throw no_rule_base_error(kb_.msgtab[msg::rule_base_not_opened],
-                                 {std::string(kb_.kbname())});
-    }
-    engine::loadkb(kb_, platform::read_text(*source), objects_, files_);
+    engine::loadkb(kb_, platform::read_text(*open()), objects_, files_);
     desk_.adopt_colours();
     desk_.openwins();
 }
@@ -34,6 +25,17 @@ void rule_base_file::editkb() {
     }
     desk_.stack().putsat(loading_notice, "Loading File...");
     load();
+}
+
+std::unique_ptr<platform::file> rule_base_file::open() const {
+    const std::string name(kb_.kbname());
+    try {
+        return platform::open_to_read_through(files_, name);
+    } catch (const platform::device_error&) {
+        throw no_rule_base_error(std::string(platform::device_refused), {name});
+    } catch (const platform::file_error&) {
+        throw no_rule_base_error(kb_.msgtab[msg::rule_base_not_opened], {name});
+    }
 }
 
 std::string rule_base_file::editor_name() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ public:
     void editkb();
 
 private:
+    /// A no_rule_base_error if it does not open or is a device.
+    std::unique_ptr<platform::file> open() const;
     std::string editor_name() const;
 
     platform::file_system& files_;

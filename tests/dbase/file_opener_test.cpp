@@ -1,11 +1,16 @@
 #include "dbase/file_opener.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "base/errors.h"
 #include "platform/memory/memory_file_system.h"
 
 namespace kelvora::dbase {
 namespace {
+
+using operation = platform::memory_file_system::operation;
+using platform::dos_error;
+using testing::ThrowsMessage;
 
 TEST(FileOpener, TriesTheNameAndThenTheDataDirectory) {
     struct search {
@@ -94,6 +99,53 @@ TEST(FileOpener, RefusesADeviceToReadThroughButReadsLinesFromOneAndWritesToOne) 
     for (const file_kind written : {file_kind::appended_text, file_kind::written_facts}) {
         EXPECT_TRUE(opener.openkind("zero", written)) << static_cast<int>(written);
     }
+}
+
+TEST(FileOpener, LooksForADeviceInWhatItOpenedNotInTheName) {
+    platform::memory_file_system files;
+    files.put("facts", "a file");
+    // Another program puts a device in the file's place just as it is opened.
+    files.fault = [&](operation what, const std::string& path) -> std::optional<dos_error> {
+        if (what == operation::open) files.put_device(path, "endless");
+        return std::nullopt;
+    };
+    const file_opener opener(files);
+    for (const file_kind kind :
+         {file_kind::read_facts, file_kind::database, file_kind::worksheet}) {
+        EXPECT_THROW(opener.openkind("facts", kind), platform::device_error)
+            << static_cast<int>(kind);
+    }
+}
+
+TEST(FileOpener, ReadsAPipeWholeAsAFileButNeverWritesIt) {
+    const file_kind read_through[] = {file_kind::help_topics, file_kind::read_facts,
+                                      file_kind::worksheet,   file_kind::database,
+                                      file_kind::index,       file_kind::hypertext};
+    for (const file_kind kind : read_through) {
+        platform::memory_file_system files;
+        files.put_pipe("data/pipe", "brought once");
+        const file_opener opener(files, "data");
+        const auto opened = opener.openkind("pipe", kind);
+        ASSERT_TRUE(opened) << static_cast<int>(kind);
+        EXPECT_EQ(opened->size(), 12);
+        EXPECT_EQ(read_bytes(*opened, 8, 4), "once");
+        EXPECT_EQ(read_all(*opened), "brought once");
+        EXPECT_THAT([&] { opener.reopen_for_update(*opened); },
+                    ThrowsMessage<base::fatal_error>(
+                        "data/pipe: this is a pipe, which cannot be written in place"));
+        EXPECT_THROW(opened->write_at(0, "x"), platform::file_error);
+    }
+    // What a line at a time is read from is not read ahead.
+    platform::memory_file_system files;
+    files.put_pipe("pipe", "line\nmore\n");
+    const auto lines = file_opener(files).openkind("pipe", file_kind::lines);
+    EXPECT_EQ(lines->size(), 0);
+    EXPECT_EQ(files.get("pipe"), "line\nmore\n");
+
+    files.put_pipe("pipe", "brought once");
+    EXPECT_THAT(
+        [&] { file_opener(files).openkind("pipe", file_kind::appended_database); },
+        ThrowsMessage<base::fatal_error>("pipe: this is a pipe, which cannot be written in place"));
 }
 
 TEST(FileOpener, ReadsAProtectedFileButNeverWritesAnotherInItsPlace) {

@@ -93,11 +93,14 @@ TEST(Klvgen, EveryKindOfTableGivesTheSameRuleBase) {
         "ASK colour: \"What is the value of colour?\";\nCHOICES colour: red;\n\n"
         "ASK size: \"What is the value of size?\";\nCHOICES size: big,small;\n\n";
     for (const auto& [type, table] : tables) {
-        generation pc(table);
-        EXPECT_EQ(pc.generate_as(type), 0) << type;
-        EXPECT_EQ(pc.files.get("out.kbs"), platform::to_file_text(expected)) << type;
-        EXPECT_EQ(pc.out.str() + pc.err.str(), "");
-        pc.expect_klv_reads_it();
+        for (const bool piped : {false, true}) {
+            generation pc(table);
+            if (piped) pc.files.put_pipe("table", table);
+            EXPECT_EQ(pc.generate_as(type), 0) << type << (piped ? " through a pipe" : "");
+            EXPECT_EQ(pc.files.get("out.kbs"), platform::to_file_text(expected)) << type;
+            EXPECT_EQ(pc.out.str() + pc.err.str(), "");
+            pc.expect_klv_reads_it();
+        }
     }
 }
 

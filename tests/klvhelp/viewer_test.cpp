@@ -34,11 +34,12 @@ std::string linked_topics() {
 
 struct viewing {
     viewing(const std::string& file, const platform::arguments& args, const std::string& keys,
-            bool is_device = false) {
-        if (is_device) {
-            pc.files.put_device("/kelvora/KLVHELP.CHP", file);
-        } else {
-            pc.files.put("/kelvora/KLVHELP.CHP", file);
+            platform::file_type type = platform::file_type::plain) {
+        constexpr std::string_view installed = "/kelvora/KLVHELP.CHP";
+        switch (type) {
+        case platform::file_type::plain: pc.files.put(installed, file); break;
+        case platform::file_type::pipe: pc.files.put_pipe(installed, file); break;
+        case platform::file_type::device_node: pc.files.put_device(installed, file); break;
         }
         pc.user.type(keys).on_wait([this] { screen = pc.console.text(); });
         exit_code = pc.run("klvhelp", run, args);
@@ -97,6 +98,15 @@ TEST(Viewer, DrawsATopic) {
 ╚══════════════════════════════════════════════════════════════════════════════╝
  ↑/↓-Scroll  PgUp/PgDn-Page  Home-Top  End-Bottom  Esc-Topics  P-Print  F1-Keys
 )");
+}
+
+TEST(Viewer, ReadsItsFileFromAPipeAsFromADisk) {
+    for (const auto& [keys, shown] : {std::pair{"", "apple 1"}, {"<Enter>", "pear 1"}}) {
+        const viewing on_disk(linked_topics(), {"Z", "app"}, keys);
+        const viewing piped(linked_topics(), {"Z", "app"}, keys, platform::file_type::pipe);
+        EXPECT_THAT(piped.text(platform::whole_screen), HasSubstr(shown));
+        EXPECT_EQ(piped.text(platform::whole_screen), on_disk.text(platform::whole_screen)) << keys;
+    }
 }
 
 TEST(Viewer, KeysMoveThroughTheIndex) {
@@ -236,7 +246,7 @@ TEST(Viewer, AFaultyHelpFileIsShownAndIsAFailure) {
     const std::string good = file_of({raw_topic{"A", "text\r\n"}});
     const struct {
         std::string fault, file, message, base_name = "klvhelp";
-        bool is_device = false;
+        platform::file_type type = platform::file_type::plain;
         std::string said = ".CHP: ";
     } cases[] = {
         {"no such file", good, missing, "other"},
@@ -250,16 +260,16 @@ TEST(Viewer, AFaultyHelpFileIsShownAndIsAFailure) {
         {"text too long", file_of({raw_topic{"A", std::string(6991, 'x')}}), corrupt},
         {"not a stream", file_of(index_line("A", 0, 5), "plain"), corrupt},
         // What came first of /dev/zero, which would never end.
-        {"a device", good, missing, "klvhelp", true,
+        {"a device", good, missing, "klvhelp", platform::file_type::device_node,
          "klvhelp: /kelvora/klvhelp.CHP: this is a device, not a file\n"},
     };
-    for (const auto& [fault, file, message, base_name, is_device, said] : cases) {
+    for (const auto& [fault, file, message, base_name, type, said] : cases) {
         SCOPED_TRACE(fault);
-        viewing failed(file, {"Z", "A", base_name}, "", is_device);
+        viewing failed(file, {"Z", "A", base_name}, "", type);
         EXPECT_EQ(failed.text({16, 0, 16, 79}), message);
         EXPECT_EQ(failed.picked(), "HelpFiles(Press any key to continue)");
 
-        const viewing ended(file, {"Z", "A", base_name}, " ", is_device);
+        const viewing ended(file, {"Z", "A", base_name}, " ", type);
         EXPECT_EQ(ended.exit_code, 1);
         EXPECT_THAT(ended.pc.err.str(), HasSubstr(said));
     }

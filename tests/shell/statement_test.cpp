@@ -203,6 +203,47 @@ TEST(DataFiles, ThatAreDevicesEndTheConsultationWithALineThatNamesThem) {
     }
 }
 
+TEST(DataFiles, ThatArePipesAreReadAsFilesAre) {
+    const struct {
+        std::string pipe, contents, statements, shown;
+    } cases[] = {
+        {"facts", "a = 1 CF 90\r\n", "READFACTS facts DISPLAY \"{#a}\"", "1 CF 90"},
+        {"db.dbf", dbf_file({{"ITEM", 'C', 8}}, {" saw", " drill"}),
+         "DBGET ANY, db, ALL DISPLAY \"{item}\" DBGET ANY, db, ALL DISPLAY \"and {item}\"",
+         "saw\nand drill"},
+        {"ix.ndx", ndx_file(8, {{{0, 1, "saw"}}}),
+         "wanted = saw DBINDEX ix, item DBGET wanted = item, stock, ALL DISPLAY \"got {item}\"",
+         "got saw"},
+        {"zw.wks", wks_file({wks_integer("A1", 7)}), "WKSREAD t, A1..A1, zw DISPLAY \"t={t}\"",
+         "t=7"},
+        {"zz.txt", "tyres 0 .pa\r\nPump them up.\r\n", "subject = tyres HELPTOPIC zz, subject",
+         "Pump them up."},
+    };
+    for (const auto& [pipe, contents, statements, shown] : cases) {
+        SCOPED_TRACE(statements);
+        klv_rig klv(running(statements));
+        klv.files.put("stock.dbf", dbf_file({{"ITEM", 'C', 8}}, {" saw"}));
+        klv.files.put_pipe(pipe, contents);
+        EXPECT_THAT(klv.screen_after("", dialog_area), HasSubstr(shown)) << klv.err.str();
+    }
+}
+
+TEST(DataFiles, ThatArePipesCannotBeWrittenInPlace) {
+    for (const auto& [pipe, statements] :
+         {std::pair<std::string, std::string>{"db.dbf", "DBAPPEND db"},
+          {"db.dbf", "DBGET ANY, db, ALL item = drill DBREWRITE db"},
+          {"zw.wks", "t = 1 WKSWRITE t, A1, zw"}}) {
+        SCOPED_TRACE(statements);
+        klv_rig klv("AUTORUN; ACTIONS " + statements + " PRINT \"on\";");
+        klv.files.put_pipe(pipe, pipe == "db.dbf" ? dbf_file({{"ITEM", 'C', 8}}, {" saw"})
+                                                  : wks_file({wks_integer("A1", 7)}));
+        EXPECT_EQ(klv.run(), 1);
+        EXPECT_EQ(klv.err.str(),
+                  "klv: " + pipe + ": this is a pipe, which cannot be written in place\n");
+        EXPECT_EQ(klv.printed(), "");
+    }
+}
+
 TEST(DataFiles, ThatAreDevicesGiveReadlineALineAtATime) {
     klv_rig klv("AUTORUN; ACTIONS READLINE tty, a READLINE tty, b PRINT \"{a} {b}\";");
     klv.files.put_device("tty", "typed\nagain\n");

@@ -1,6 +1,8 @@
 #include "support/host_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +59,27 @@ std::vector<std::string> temp_directory::names() const {
         names.push_back(entry.path().filename());
     std::ranges::sort(names);
     return names;
+}
+
+piped_file::piped_file(fs::path path, std::string_view bytes) : path_(std::move(path)) {
+    if (::mkfifo(path_.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make " + path_.string());
+    writer_ = ::fork();
+    if (writer_ != 0) return;
+    const int fd = ::open(path_.c_str(), O_WRONLY);
+    for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put <= 0) break;
+        done += static_cast<std::size_t>(put);
+    }
+    ::_exit(0);
+}
+
+piped_file::~piped_file() {
+    // A writer that nobody read from waits for ever.
+    ::kill(writer_, SIGKILL);
+    int status = 0;
+    ::waitpid(writer_, &status, 0);
 }
 
 namespace {

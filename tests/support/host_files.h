@@ -39,6 +39,21 @@ private:
     std::filesystem::path path_;
 };
 
+/// A named pipe that another process fills with `bytes`, once, for the first to open it for
+/// reading.
+class piped_file {
+public:
+    piped_file(std::filesystem::path path, std::string_view bytes);
+    /// Ends the writer, whether the pipe was read or not.
+    ~piped_file();
+    piped_file(const piped_file&) = delete;
+    piped_file& operator=(const piped_file&) = delete;
+
+private:
+    std::filesystem::path path_;
+    int writer_ = -1;
+};
+
 struct command_result {
     /// 128 plus the signal's number for a command that a signal ended.
     int exit_code = 0;

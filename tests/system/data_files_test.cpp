@@ -145,6 +145,26 @@ TEST_F(DataFiles, KlvgenRefusesATableThatIsADevice) {
     }
 }
 
+TEST_F(DataFiles, APipeIsReadAsAFileIsButNotWrittenInPlace) {
+    const std::string stock = dbf_file({{"ITEM", 'C', 8}}, {" saw", " drill"});
+    {
+        const piped_file pipe(folder / "t.dbf", stock);
+        consult("DBGET ANY, t, ALL DBGET ANY, t, ALL FDISPLAY got, \"{item}\"");
+        EXPECT_EQ(folder.read("got"), "drill\r\n");
+    }
+    {
+        const piped_file pipe(folder / "w.dbf", stock);
+        folder.write("test.kbs", "AUTORUN; ACTIONS DBAPPEND w;");
+        const command_result appended = run_command({installed_path("klv"), "test"}, folder.path());
+        EXPECT_EQ(appended.exit_code, 1);
+        EXPECT_EQ(appended.err, "klv: w.dbf: this is a pipe, which cannot be written in place\n");
+    }
+    const piped_file table(folder / "table.dbf",
+                           dbf_file({{"COLOUR", 'C', 5}, {"FRUIT", 'C', 5}}, {" red  apple"}));
+    succeed({installed_path("klvgen"), "Database", "table.dbf", "out.kbs"});
+    EXPECT_THAT(folder.read("out.kbs"), testing::HasSubstr("COLOUR=red"));
+}
+
 TEST_F(DataFiles, TwoKlvAppendingToTheSameFilesAtOnceLoseNothing) {
     constexpr int appends = 2000;
     succeed({"dbfcreate", "log.dbf", "-s", "WHO", "1", "-n", "N", "6", "0"});

@@ -101,6 +101,14 @@ TEST(Help, AMissingHelpFileLeavesOneLineAndAFailure) {
     EXPECT_THAT(result.err, testing::StartsWith("klvhelp: absent.CHP: "));
 }
 
+TEST(Help, AHelpFileThroughAPipeIsReadAsAFileIs) {
+    const temp_directory directory;
+    const piped_file help(directory / "piped.CHP", read_file(installed_path("KLVHELP.CHP")));
+    const command_result result =
+        run_command({installed_path("klvhelp"), "L", "FILES", "piped"}, directory.path(), "\x1B");
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+}
+
 TEST(Help, AHelpFileThatIsADeviceLeavesOneLineAndAFailure) {
     const temp_directory directory;
     std::filesystem::create_symlink("/dev/null", directory / "null.CHP");

@@ -72,7 +72,9 @@ void database_files::dbrewrite(std::string_view file) {
 }
 
 void database_files::dbappend(std::string_view file) {
-    slots_.dbopen(file);  // For its errors, which say more than the one below.
+    // For its errors, which say more than the one below; and a pipe must not be opened again,
+    // since it would wait for someone to write to it.
+    slots_.dbopen(file).refuse_unless_on_disk();
     dbclose(file);
 
     auto handle = opener_.openkind(file, dbase::file_kind::appended_database);

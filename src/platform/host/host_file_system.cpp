@@ -25,24 +25,31 @@ file_error last_error(const std::string& path, std::string_view name) {
     return {no_directory ? dos_error::path_not_found : code, name};
 }
 
+file_type type_of(const struct stat& about) {
+    if (S_ISREG(about.st_mode)) return file_type::plain;
+    if (S_ISCHR(about.st_mode) || S_ISBLK(about.st_mode)) return file_type::device_node;
+    return file_type::pipe;  // Or a socket, which is read as one.
+}
+
 class host_file final : public file {
 public:
     host_file(descriptor opened, std::string_view name) : fd_(std::move(opened)), name_(name) {
         const struct stat about = describe();
         if (S_ISDIR(about.st_mode)) throw file_error(dos_error::access_denied, name_);
-        is_plain_ = S_ISREG(about.st_mode);
+        type_ = type_of(about);
     }
 
     const std::string& name() const override { return name_; }
-    std::uint64_t size() override { return is_plain_ ? describe().st_size : 0; }
+    file_type type() const override { return type_; }
+    std::uint64_t size() override { return is_plain() ? describe().st_size : 0; }
 
     std::size_t read_at(std::uint64_t offset, std::span<char> buffer) override {
         std::size_t filled = 0;
         while (filled < buffer.size()) {
             const std::span<char> rest = buffer.subspan(filled);
             const auto at = static_cast<off_t>(offset + filled);
-            const ssize_t got = is_plain_ ? ::pread(fd_.get(), rest.data(), rest.size(), at)
-                                          : ::read(fd_.get(), rest.data(), rest.size());
+            const ssize_t got = is_plain() ? ::pread(fd_.get(), rest.data(), rest.size(), at)
+                                           : ::read(fd_.get(), rest.data(), rest.size());
             if (got == 0) break;
             filled += checked(got, dos_error::read_fault);
         }
@@ -53,19 +60,19 @@ public:
         for (std::size_t done = 0; done < bytes.size();) {
             const std::string_view rest = bytes.substr(done);
             const auto at = static_cast<off_t>(offset + done);
-            const ssize_t put = is_plain_ ? ::pwrite(fd_.get(), rest.data(), rest.size(), at)
-                                          : ::write(fd_.get(), rest.data(), rest.size());
+            const ssize_t put = is_plain() ? ::pwrite(fd_.get(), rest.data(), rest.size(), at)
+                                           : ::write(fd_.get(), rest.data(), rest.size());
             done += checked(put, dos_error::write_fault);
         }
     }
 
     void truncate(std::uint64_t new_size) override {
-        if (!is_plain_) return;
+        if (!is_plain()) return;
         checked(::ftruncate(fd_.get(), static_cast<off_t>(new_size)), dos_error::write_fault);
     }
 
     void sync() override {
-        if (is_plain_) checked(::fsync(fd_.get()), dos_error::write_fault);
+        if (is_plain()) checked(::fsync(fd_.get()), dos_error::write_fault);
     }
 
     void copy_permissions_from(std::string_view other) override {
@@ -82,7 +89,7 @@ public:
     }
 
     void lock() override {
-        if (!is_plain_) return;
+        if (!is_plain()) return;
         // A lock of the open file rather than of the process, so that closing some other handle
         // on the same file does not let it go.
         struct flock whole = whole_file(F_WRLCK);
@@ -97,7 +104,7 @@ public:
     }
 
     void unlock() override {
-        if (!is_plain_) return;
+        if (!is_plain()) return;
         struct flock whole = whole_file(F_UNLCK);
         std::ignore = ::fcntl(fd_.get(), F_OFD_SETLK, &whole);
     }
@@ -123,9 +130,11 @@ private:
         throw file_error(to_dos_error(errno, otherwise), name_);
     }
 
+    bool is_plain() const { return type_ == file_type::plain; }
+
     descriptor fd_;
     std::string name_;
-    bool is_plain_ = true;
+    file_type type_ = file_type::plain;
 };
 
 /// A file that loses its name at once, so that even a killed program leaves nothing behind.
@@ -169,7 +178,6 @@ std::optional<file_status> host_file_system::status(std::string_view name) try {
     if (::stat(path.c_str(), &about) != 0) return std::nullopt;
     return file_status{.is_directory = S_ISDIR(about.st_mode),
                        .is_device = !S_ISDIR(about.st_mode) && !S_ISREG(about.st_mode),
-                       .is_device_node = S_ISCHR(about.st_mode) || S_ISBLK(about.st_mode),
                        .is_writable = ::access(path.c_str(), W_OK) == 0,
                        .real_name = host_real_path(path)};
 } catch (const file_error&) {

@@ -44,11 +44,19 @@ public:
           mode_(mode) {}
 
     const std::string& name() const override { return name_; }
-    std::uint64_t size() override { return node_->bytes.size(); }
+    file_type type() const override { return node_->type; }
+    std::uint64_t size() override { return is_pipe() ? 0 : node_->bytes.size(); }
 
     std::size_t read_at(std::uint64_t offset, std::span<char> buffer) override {
         owner_.check(operation::read, path_, name_);
-        return offset < size() ? node_->bytes.copy(buffer.data(), buffer.size(), offset) : 0;
+        std::string& bytes = node_->bytes;
+        if (is_pipe()) {
+            // A pipe knows no offsets: each read takes what comes next.
+            const std::size_t taken = bytes.copy(buffer.data(), buffer.size());
+            bytes.erase(0, taken);
+            return taken;
+        }
+        return offset < size() ? bytes.copy(buffer.data(), buffer.size(), offset) : 0;
     }
 
     void write_at(std::uint64_t offset, std::string_view bytes) override {
@@ -82,6 +90,8 @@ public:
     void unlock() override {}
 
 private:
+    bool is_pipe() const { return node_->type == file_type::pipe; }
+
     void check_room(std::uint64_t end) const {
         if (mode_ == open_mode::read) throw file_error(dos_error::bad_handle, name_);
         if (end > largest_file) throw file_error(dos_error::disk_full, name_);
@@ -172,7 +182,12 @@ void memory_file_system::put(std::string_view name, std::string_view contents) {
 
 void memory_file_system::put_device(std::string_view name, std::string_view contents) {
     put(name, contents);
-    files_.at(absolute(name))->is_device = true;
+    files_.at(absolute(name))->type = file_type::device_node;
+}
+
+void memory_file_system::put_pipe(std::string_view name, std::string_view contents) {
+    put(name, contents);
+    files_.at(absolute(name))->type = file_type::pipe;
 }
 
 std::optional<std::string> memory_file_system::get(std::string_view name) const {
@@ -221,8 +236,7 @@ std::optional<file_status> memory_file_system::status(std::string_view name) {
     const auto found = files_.find(path);
     if (found == files_.end()) return std::nullopt;
     const node& file = *found->second;
-    return file_status{.is_device = file.is_device,
-                       .is_device_node = file.is_device,
+    return file_status{.is_device = file.type != file_type::plain,
                        .is_writable = file.writable,
                        .real_name = path};
 }

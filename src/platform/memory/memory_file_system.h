@@ -22,6 +22,8 @@ public:
     std::optional<std::string> get(std::string_view name) const;
     /// A character device that holds `contents`, as /dev/null holds none.
     void put_device(std::string_view name, std::string_view contents = {});
+    /// A named pipe that brings `contents` once, to whoever reads it first, in order.
+    void put_pipe(std::string_view name, std::string_view contents);
     void make_directory(std::string_view name);
     void make_read_only(std::string_view name);
 
@@ -43,7 +45,7 @@ private:
     struct node {
         std::string bytes;
         bool writable = true;
-        bool is_device = false;
+        file_type type = file_type::plain;
     };
     class open_file;
 
