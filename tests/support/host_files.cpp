@@ -65,7 +65,8 @@ piped_file::piped_file(fs::path path, std::string_view bytes) : path_(std::move(
     if (::mkfifo(path_.c_str(), 0600) != 0)
         throw std::runtime_error("cannot make " + path_.string());
     writer_ = ::fork();
-    if (writer_ != 0) return;
+    if (writer_ < 0) throw std::runtime_error("cannot start a writer for " + path_.string());
+    if (writer_ > 0) return;
     const int fd = ::open(path_.c_str(), O_WRONLY);
     for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
