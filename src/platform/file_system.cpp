@@ -126,7 +126,7 @@ std::unique_ptr<file> try_open(file_system& files, std::string_view name, open_m
 
 bool is_readable(file_system& files, std::string_view name) {
     const auto found = files.status(name);
-    return found && (found->is_device || try_open(files, name, open_mode::read));
+    return found && (found->is_pipe || try_open(files, name, open_mode::read));
 }
 
 device_error::device_error(std::string_view name)

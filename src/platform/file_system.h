@@ -112,6 +112,8 @@ struct file_status {
     bool is_directory = false;
     /// Neither a directory nor a plain file: written in place, never replaced.
     bool is_device = false;
+    /// Of those, a named pipe.
+    bool is_pipe = false;
     bool is_writable = false;
     /// The one name that every name of this file leads to: absolute, with all links followed.
     std::string real_name;
@@ -159,8 +161,9 @@ bool succeeds(std::invocable auto action) {
 /// Null instead of a file_error.
 std::unique_ptr<file> try_open(file_system& files, std::string_view name, open_mode mode);
 
-/// Whether the name opens for reading. A pipe or device is taken to: it is not opened to find
-/// out, since a pipe would lose to that what it was bringing.
+/// Whether the name opens for reading. A named pipe is taken to: it is not opened to find out,
+/// since that open would wait for a writer, or take from one what it was bringing. Anything else
+/// is opened, so that what opens as no file at all, such as a socket, is not readable.
 bool is_readable(file_system& files, std::string_view name);
 
 inline constexpr std::string_view device_refused = "this is a device, not a file";

@@ -218,6 +218,22 @@ TEST_F(HostFiles, ReplacingKeepsPermissionsAndLinks) {
     EXPECT_EQ(error_of([&] { replace_file(files, "/dev/full", "x"); }), dos_error::disk_full);
 }
 
+TEST_F(HostFiles, AreReadableAsANamedPipeUnopenedButNotAsASocket) {
+    directory.write("plain", "text");
+    const test::piped_file pipe(directory / "pipe", "brought");
+    const test::bound_socket socket(directory / "socket");
+    for (const auto& [name, readable] : {std::pair{"plain", true},
+                                         {"pipe", true},
+                                         {"/dev/null", true},
+                                         {"socket", false},
+                                         {"missing", false}}) {
+        EXPECT_EQ(is_readable(files, name), readable) << name;
+    }
+    EXPECT_EQ(find_system_file(files, "socket"), std::nullopt);
+    // Had the pipe been opened to find out, its writer would have gone with what it brought.
+    EXPECT_EQ(read_all(*open_to_read_through(files, "pipe")), "brought");
+}
+
 TEST(ReplaceFile, LeavesTheOldFileWhicheverOperationFails) {
     for (const operation failing : {operation::open, operation::permissions, operation::write,
                                     operation::sync, operation::rename}) {

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +83,21 @@ piped_file::~piped_file() {
     ::kill(writer_, SIGKILL);
     int status = 0;
     ::waitpid(writer_, &status, 0);
+}
+
+bound_socket::bound_socket(const fs::path& path) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    if (socket_ < 0 || name.size() >= sizeof address.sun_path)
+        throw std::runtime_error("cannot make a socket " + name);
+    name.copy(address.sun_path, name.size());
+    if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot bind a socket to " + name);
+}
+
+bound_socket::~bound_socket() {
+    ::close(socket_);
 }
 
 namespace {

@@ -54,6 +54,18 @@ private:
     int writer_ = -1;
 };
 
+/// A Unix socket bound to `path` while it lives: a name that opens as no file at all.
+class bound_socket {
+public:
+    explicit bound_socket(const std::filesystem::path& path);
+    ~bound_socket();
+    bound_socket(const bound_socket&) = delete;
+    bound_socket& operator=(const bound_socket&) = delete;
+
+private:
+    int socket_ = -1;
+};
+
 struct command_result {
     /// 128 plus the signal's number for a command that a signal ended.
     int exit_code = 0;

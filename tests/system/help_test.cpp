@@ -109,6 +109,15 @@ TEST(Help, AHelpFileThroughAPipeIsReadAsAFileIs) {
     EXPECT_EQ(result.exit_code, 0) << result.err;
 }
 
+TEST(Help, ASocketWhereTheHelpFileIsSoughtIsPassedOver) {
+    const temp_directory directory;
+    const bound_socket socket(directory / "KLVHELP.CHP");
+    const command_result result =
+        run_command({installed_path("klvhelp"), "L", "FILES"}, directory.path(), "\x1B");
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+}
+
 TEST(Help, AHelpFileThatIsADeviceLeavesOneLineAndAFailure) {
     const temp_directory directory;
     std::filesystem::create_symlink("/dev/null", directory / "null.CHP");

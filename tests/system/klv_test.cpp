@@ -205,5 +205,14 @@ TEST_F(Klv, RefusesADeviceAsADataFileOrMessageFileAndReadsAPipe) {
     EXPECT_EQ(no_messages.err, "klv: klv.msg: this is a device, not a file\n");
 }
 
+TEST_F(Klv, PassesOverASocketWhereItLooksForItsMessageFile) {
+    work.write("demo.kbs", "AUTORUN; ACTIONS FDISPLAY out, \"read\";");
+    const bound_socket socket(work / "klv.msg");
+    const command_result result = run_command(command, work.path());
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(work.read("out"), "read\r\n");
+}
+
 }  // namespace
 }  // namespace kelvora::test

@@ -178,6 +178,7 @@ std::optional<file_status> host_file_system::status(std::string_view name) try {
     if (::stat(path.c_str(), &about) != 0) return std::nullopt;
     return file_status{.is_directory = S_ISDIR(about.st_mode),
                        .is_device = !S_ISDIR(about.st_mode) && !S_ISREG(about.st_mode),
+                       .is_pipe = S_ISFIFO(about.st_mode),
                        .is_writable = ::access(path.c_str(), W_OK) == 0,
                        .real_name = host_real_path(path)};
 } catch (const file_error&) {

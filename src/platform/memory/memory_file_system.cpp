@@ -237,6 +237,7 @@ std::optional<file_status> memory_file_system::status(std::string_view name) {
     if (found == files_.end()) return std::nullopt;
     const node& file = *found->second;
     return file_status{.is_device = file.type != file_type::plain,
+                       .is_pipe = file.type == file_type::pipe,
                        .is_writable = file.writable,
                        .real_name = path};
 }
