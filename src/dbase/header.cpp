@@ -90,10 +90,14 @@ std::string_view read_fields(std::string_view descriptors, const layout& format,
 /// bytes of the header or of a record for fields. A file that ends inside a record, or before all
 /// the records that are counted, is read as far as its whole records go: at least the first must
 /// be there.
-void check_fits(const platform::file& source, std::uint64_t size, const header& read,
-                std::string_view after_descriptors) {
+void check_fits(platform::file& source, const header& read, std::string_view after_descriptors) {
     const bool ends_inside_descriptor =
         !after_descriptors.empty() && !ends_descriptors(after_descriptors.front());
+    // Asked once, since it is a system call, and only as far as the checks below look: a pipe is
+    // read to the end of the first record at most.
+    const bool looks_for_a_record = read.reccount > 0 && !ends_inside_descriptor;
+    const std::uint64_t size =
+        source.size_up_to(read.datastart + (looks_for_a_record ? read.stride : 0));
     if (read.datastart > size) {
         if (after_descriptors.empty() || ends_inside_descriptor) {
             damaged(source, "its field descriptors are cut short");
@@ -113,13 +117,13 @@ void check_fits(const platform::file& source, std::uint64_t size, const header& 
 header dbreadhdr(platform::file& source) {
     const std::string preamble = platform::read_bytes(source, 0, preamble_size);
     const layout& format = layout_of(base::load_le<std::uint8_t>(preamble), source.name());
-    const std::uint64_t size = source.size();  // Asked once: it is a system call.
 
     header result{.count_offset = format.count_offset, .count_size = format.count_size};
     result.datastart = format.header_length_offset
                            ? base::load_le<std::uint16_t>(preamble, *format.header_length_offset)
                            : fixed_header_length;
-    if (std::min(result.datastart, size) < format.first_descriptor) {
+    // The preamble holds the first descriptor's offset, so what it got says whether the file does.
+    if (std::min<std::uint64_t>(result.datastart, preamble.size()) < format.first_descriptor) {
         damaged(source, "its header is cut short");
     }
     result.reccount =
@@ -133,7 +137,7 @@ header dbreadhdr(platform::file& source) {
         const auto stated = base::load_le<std::uint16_t>(preamble, *format.record_length_offset);
         result.stride = std::max<std::size_t>(result.stride, stated);
     }
-    check_fits(source, size, result, after_descriptors);
+    check_fits(source, result, after_descriptors);
     return result;
 }
 

@@ -62,12 +62,15 @@ void show_help_topic(const dbase::file_opener& opener, std::string_view base_nam
                      std::string_view topic, window_statements& windows) {
     auto source = open_topics(opener, std::string(base_name) + ".txt");
     if (!source) return;
-    const std::uint64_t size = source->size();
+    platform::file& topics = *source;
     platform::text_reader reader(std::move(source));
     reader.pass_byte_order_mark();
 
     const auto offset = read_offset_of(reader, topic);
-    if (!offset || *offset < 0 || std::cmp_greater(*offset, size)) return;
+    if (!offset || *offset < 0) return;
+    // Only as far as the offset: a pipe is not read to its end for this.
+    const auto wanted = static_cast<std::uint64_t>(*offset);
+    if (topics.size_up_to(wanted) < wanted) return;
     reader.seek(reader.tell() + *offset);
     show_page(reader, windows);
 }

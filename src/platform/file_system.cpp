@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/file_name.h"
 
@@ -62,18 +63,31 @@ private:
     bool finished_ = false;
 };
 
-/// What a pipe brought, up to its end, for the readers that read a file more than once or out of
-/// order.
+/// What a pipe has brought, taken from it only as far as a reader asks and kept, so that it can be
+/// read again at any offset: readers of files read some parts twice or out of order. So a reader
+/// that stops at a limit or at a damaged byte takes from the pipe about what it would read of the
+/// same bytes on a disk, and a pipe that never ends costs no more than that.
 class held_pipe final : public file {
 public:
-    explicit held_pipe(file& pipe)
-        : name_(pipe.name()), bytes_(read_bytes(pipe, 0, std::string::npos)) {}
+    explicit held_pipe(std::unique_ptr<file> pipe) : pipe_(std::move(pipe)) {}
 
-    const std::string& name() const override { return name_; }
+    const std::string& name() const override { return pipe_->name(); }
     file_type type() const override { return file_type::pipe; }
-    std::uint64_t size() override { return bytes_.size(); }
+
+    /// The whole of it: the pipe is read to its end.
+    std::uint64_t size() override {
+        take_until(std::numeric_limits<std::uint64_t>::max());
+        return bytes_.size();
+    }
+
+    std::uint64_t size_up_to(std::uint64_t bound) override {
+        take_until(bound);
+        return std::min<std::uint64_t>(bytes_.size(), bound);
+    }
 
     std::size_t read_at(std::uint64_t offset, std::span<char> buffer) override {
+        const std::uint64_t room = std::numeric_limits<std::uint64_t>::max() - offset;
+        take_until(offset + std::min<std::uint64_t>(buffer.size(), room));
         return offset < bytes_.size() ? bytes_.copy(buffer.data(), buffer.size(), offset) : 0;
     }
 
@@ -86,10 +100,25 @@ public:
     void unlock() override {}
 
 private:
-    [[noreturn]] void refuse() const { throw file_error(dos_error::bad_handle, name_); }
+    [[noreturn]] void refuse() const { throw file_error(dos_error::bad_handle, name()); }
 
-    std::string name_;
+    /// Takes what the pipe brings until `end` bytes are held or it has ended, and no more: a pipe
+    /// gives only what its writer has written, and a reader waits for nothing it did not ask for.
+    void take_until(std::uint64_t end) {
+        constexpr std::size_t chunk = std::size_t{64} * 1024;
+        while (!ended_ && bytes_.size() < end) {
+            const std::size_t held = bytes_.size();
+            const std::size_t wanted = std::min<std::uint64_t>(chunk, end - held);
+            bytes_.resize(held + wanted);
+            const std::size_t got = pipe_->read_at(held, std::span(bytes_).subspan(held));
+            bytes_.resize(held + got);
+            ended_ = got < wanted;  // A pipe fills all that is asked of it until it ends.
+        }
+    }
+
+    std::unique_ptr<file> pipe_;
     std::string bytes_;
+    bool ended_ = false;
 };
 
 void write_new(file_system& files, std::string_view name, std::string_view contents) {
@@ -136,7 +165,7 @@ std::unique_ptr<file> open_to_read_through(file_system& files, std::string_view 
     std::unique_ptr<file> opened = files.open(name, open_mode::read);
     switch (opened->type()) {
     case file_type::plain: return opened;
-    case file_type::pipe: return std::make_unique<held_pipe>(*opened);
+    case file_type::pipe: return std::make_unique<held_pipe>(std::move(opened));
     case file_type::device_node: break;
     }
     throw device_error(name);

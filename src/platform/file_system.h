@@ -3,6 +3,7 @@
 // Files by name. Both '\' and '/' separate, a name that does not exist as written is matched
 // without regard to case, and "X:" is a drive. Every failure is a file_error.
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -65,8 +66,12 @@ public:
     /// The name under which it was opened.
     virtual const std::string& name() const = 0;
     virtual file_type type() const = 0;
-    /// 0 for a pipe or a device.
+    /// 0 for a pipe or a device, but for a pipe that is read through (`open_to_read_through`),
+    /// which is read to its end for this.
     virtual std::uint64_t size() = 0;
+    /// `size`, or `bound` if the file is longer: for checks against a length, before which a pipe
+    /// that is read through is read no further than `bound`.
+    virtual std::uint64_t size_up_to(std::uint64_t bound) { return std::min(size(), bound); }
 
     /// Fills `buffer`, or as much of it as the file holds, and returns the count.
     virtual std::size_t read_at(std::uint64_t offset, std::span<char> buffer) = 0;
@@ -179,8 +184,9 @@ public:
 /// - A device_error for a character or block device, which need never end (/dev/zero, say). The
 ///   file that was opened is the one looked at, so a name that is changed meanwhile cannot slip
 ///   a device past.
-/// - A pipe is read to its end at once, and its bytes are kept: it is then read as a plain file
-///   is, at any offset and as often as need be. It cannot be written.
+/// - A pipe is read as a plain file is, at any offset and as often as need be: what it brings is
+///   kept. It is read only as far as a read or `size_up_to` asks, and to its end only for `size`.
+///   It cannot be written.
 std::unique_ptr<file> open_to_read_through(file_system& files, std::string_view name);
 
 /// One of the system's own files: `name` if the current directory has it, else the name it has in

@@ -31,6 +31,10 @@ auto is_refused(const std::string& reason) {
 class Dbslot : public testing::Test {
 protected:
     dbslot open(const std::string& bytes) {
+        if (through_pipe) {
+            files.put_pipe("stock.dbf", bytes);
+            return {"stock.dbf", platform::open_to_read_through(files, "stock.dbf")};
+        }
         files.put("stock.dbf", bytes);
         return {"stock.dbf", files.open("stock.dbf", platform::open_mode::update)};
     }
@@ -49,7 +53,11 @@ protected:
 
     platform::memory_file_system files;
     file_opener opener{files};
+    /// Whether `open` has the bytes come through a pipe, which must read as a disk does.
+    bool through_pipe = false;
 };
+
+constexpr bool on_disk_and_through_a_pipe[] = {false, true};
 
 TEST_F(Dbslot, ReadsRewritesAndAppendsInEveryVersion) {
     for (const int version : {1, 2, 3, 9}) {
@@ -65,63 +73,76 @@ TEST_F(Dbslot, ReadsRewritesAndAppendsInEveryVersion) {
 }
 
 TEST_F(Dbslot, ReadsOnlyWholeRecordsThatTheHeaderCounts) {
-    const std::string bytes = stock({" oak     12", " ash    3.5"});
-    EXPECT_THAT(records_of(bytes.substr(0, bytes.size() - 2)), ElementsAre("1:oak     12"));
-    EXPECT_THAT(records_of(std::string(bytes).replace(4, 1, "\x0A")),
-                ElementsAre("1:oak     12", "2:ash    3.5"));
-    EXPECT_THAT(records_of(stock({" oak     12"}) + "uncounted leftovers"),
-                ElementsAre("1:oak     12"));
-    EXPECT_THAT(records_of(stock({}).substr(0, 97)), IsEmpty());
+    for (const bool piped : on_disk_and_through_a_pipe) {
+        SCOPED_TRACE(piped ? "through a pipe" : "on a disk");
+        through_pipe = piped;
+        const std::string bytes = stock({" oak     12", " ash    3.5"});
+        EXPECT_THAT(records_of(bytes.substr(0, bytes.size() - 2)), ElementsAre("1:oak     12"));
+        EXPECT_THAT(records_of(std::string(bytes).replace(4, 1, "\x0A")),
+                    ElementsAre("1:oak     12", "2:ash    3.5"));
+        EXPECT_THAT(records_of(stock({" oak     12"}) + "uncounted leftovers"),
+                    ElementsAre("1:oak     12"));
+        EXPECT_THAT(records_of(stock({}).substr(0, 97)), IsEmpty());
+    }
 }
 
 TEST_F(Dbslot, RefusesAHeaderThatCannotDescribeItsFile) {
-    const std::string bytes = stock(std::vector<std::string>(10, " oak     12"));
-    const auto changed = [&](std::size_t offset, const std::string& replacement) {
-        return std::string(bytes).replace(offset, replacement.size(), replacement);
-    };
-    const std::string tools =
-        dbf_file({{"NAME", 'C', 6}, {"SHOP", 'C', 4}, {"SIZE", 'N', 3}, {"KIND", 'C', 1}},
-                 {" hammerleft  3t"});
-    const struct {
-        std::string bytes;
-        const char* reason;
-    } cases[] = {
-        {bytes.substr(0, 50), "is damaged: its field descriptors are cut short"},
-        {std::string(tools).replace(8, 1, "\x64"),  // inside the third descriptor
-         "is damaged: its header ends inside a field descriptor"},
-        {std::string(tools).erase(160, 1), "its header ends inside a field descriptor"},
-        {changed(96, "\n"), "its header ends inside a field descriptor"},
-        {bytes.substr(0, 96), "descriptors are cut short"},
-        {stock({}, 2).substr(0, 520), "its records start at byte 521, past its end"},
-        {changed(8, "\xFF\xFF"), "its records start at byte 65535"},
-        {changed(10, "\xFF\xFF"),
-         "is damaged: its header counts records of 65535 bytes, and the file has room for none"},
-        {bytes.substr(0, 97 + 10), "records of 11 bytes"},  // the first lacks a byte
-    };
-    for (const auto& damaged : cases) {
-        EXPECT_THAT([&] { open(damaged.bytes); }, is_refused(damaged.reason)) << damaged.reason;
+    for (const bool piped : on_disk_and_through_a_pipe) {
+        SCOPED_TRACE(piped ? "through a pipe" : "on a disk");
+        through_pipe = piped;
+        const std::string bytes = stock(std::vector<std::string>(10, " oak     12"));
+        const auto changed = [&](std::size_t offset, const std::string& replacement) {
+            return std::string(bytes).replace(offset, replacement.size(), replacement);
+        };
+        const std::string tools =
+            dbf_file({{"NAME", 'C', 6}, {"SHOP", 'C', 4}, {"SIZE", 'N', 3}, {"KIND", 'C', 1}},
+                     {" hammerleft  3t"});
+        const struct {
+            std::string bytes;
+            const char* reason;
+        } cases[] = {
+            {bytes.substr(0, 50), "is damaged: its field descriptors are cut short"},
+            {std::string(tools).replace(8, 1, "\x64"),  // inside the third descriptor
+             "is damaged: its header ends inside a field descriptor"},
+            {std::string(tools).erase(160, 1), "its header ends inside a field descriptor"},
+            {changed(96, "\n"), "its header ends inside a field descriptor"},
+            {bytes.substr(0, 96), "descriptors are cut short"},
+            {stock({}, 2).substr(0, 520), "its records start at byte 521, past its end"},
+            {changed(8, "\xFF\xFF"), "its records start at byte 65535"},
+            {changed(10, "\xFF\xFF"),
+             "is damaged: its header counts records of 65535 bytes, and the file has room for "
+             "none"},
+            {bytes.substr(0, 97 + 10), "records of 11 bytes"},  // the first lacks a byte
+        };
+        for (const auto& damaged : cases) {
+            EXPECT_THAT([&] { open(damaged.bytes); }, is_refused(damaged.reason)) << damaged.reason;
+        }
     }
 }
 
 TEST_F(Dbslot, DescriptorsEndAtTheirEndByteOrWithTheHeader) {
-    const std::vector<std::string> records{" oak     12", " ash      1", " elm      2",
-                                           " yew      3"};
-    const std::string bytes = stock(records);
-    const std::string cases[] = {
-        bytes,
-        std::string(bytes).replace(96, 1, "\0"s),
-        std::string(bytes).insert(97, "junk").replace(8, 1, "\x65"),
-        std::string(bytes).erase(96, 1).replace(8, 1, "\x60"),
-    };
-    for (const std::string& sound : cases) {
-        EXPECT_EQ(open(sound).fields().size(), 2U);
-        EXPECT_THAT(records_of(sound),
-                    ElementsAre("1:oak     12", "2:ash      1", "3:elm      2", "4:yew      3"));
+    for (const bool piped : on_disk_and_through_a_pipe) {
+        SCOPED_TRACE(piped ? "through a pipe" : "on a disk");
+        through_pipe = piped;
+        const std::vector<std::string> records{" oak     12", " ash      1", " elm      2",
+                                               " yew      3"};
+        const std::string bytes = stock(records);
+        const std::string cases[] = {
+            bytes,
+            std::string(bytes).replace(96, 1, "\0"s),
+            std::string(bytes).insert(97, "junk").replace(8, 1, "\x65"),
+            std::string(bytes).erase(96, 1).replace(8, 1, "\x60"),
+        };
+        for (const std::string& sound : cases) {
+            EXPECT_EQ(open(sound).fields().size(), 2U);
+            EXPECT_THAT(records_of(sound), ElementsAre("1:oak     12", "2:ash      1",
+                                                       "3:elm      2", "4:yew      3"));
+        }
+        const std::string widest = dbf_file(std::vector<test::dbf_field>(32, {"F", 'C', 1}),
+                                            {' ' + std::string(32, 'x')}, 2);
+        EXPECT_EQ(widest[520], '\r');
+        EXPECT_EQ(open(widest).fields().size(), 32U);
     }
-    const std::string widest =
-        dbf_file(std::vector<test::dbf_field>(32, {"F", 'C', 1}), {' ' + std::string(32, 'x')}, 2);
-    EXPECT_EQ(widest[520], '\r');
-    EXPECT_EQ(open(widest).fields().size(), 32U);
 }
 
 TEST_F(Dbslot, TakesManyFieldsAndRecordsLongerThanItsBuffer) {
@@ -145,12 +166,34 @@ TEST_F(Dbslot, ReadsAndRewritesRecordsPaddedBeyondTheirFields) {
 }
 
 TEST_F(Dbslot, RefusesWhatIsNoDbaseFile) {
-    EXPECT_THAT([&] { open(stock({}).replace(0, 1, "\x83")); },
-                is_refused("a dBASE III file with memo fields, which are not read"));
-    EXPECT_THAT([&] { open("name,price\n"); }, is_refused("not a dBASE"));
-    EXPECT_THAT([&] { open(""); }, is_refused("not a dBASE"));
-    EXPECT_THAT([&] { open("\3"); }, is_refused("header"));
-    EXPECT_THAT([&] { open(stock({}).replace(8, 1, "\4")); }, is_refused("header"));
+    for (const bool piped : on_disk_and_through_a_pipe) {
+        SCOPED_TRACE(piped ? "through a pipe" : "on a disk");
+        through_pipe = piped;
+        EXPECT_THAT([&] { open(stock({}).replace(0, 1, "\x83")); },
+                    is_refused("a dBASE III file with memo fields, which are not read"));
+        EXPECT_THAT([&] { open("name,price\n"); }, is_refused("not a dBASE"));
+        EXPECT_THAT([&] { open(""); }, is_refused("not a dBASE"));
+        EXPECT_THAT([&] { open("\3"); }, is_refused("header"));
+        EXPECT_THAT([&] { open(stock({}).replace(8, 1, "\4")); }, is_refused("header"));
+    }
+}
+
+TEST_F(Dbslot, ReadsAPipeNoFurtherThanItsHeaderAndTheRecordsAsked) {
+    through_pipe = true;
+    const std::string bytes = stock(std::vector<std::string>(100000, " oak     12"));
+    constexpr std::size_t first_record_end = 97 + 11;
+    dbslot file = open(bytes);
+    EXPECT_EQ(files.get("stock.dbf")->size(), bytes.size() - first_record_end);
+    EXPECT_EQ(file.dbnextrec(), "oak     12");
+    EXPECT_GT(files.get("stock.dbf")->size(), bytes.size() - 64 * 1024);
+
+    // Refused at a byte of the header, whatever would have followed it.
+    const std::string endless(1 << 20, 'y');
+    EXPECT_THAT([&] { open(endless); }, is_refused("its version byte is 121"));
+    EXPECT_EQ(files.get("stock.dbf")->size(), endless.size() - 32);
+    EXPECT_THAT([&] { open(stock({}).replace(8, 2, "\xFF\xFF").substr(0, 96) + endless); },
+                is_refused("its header ends inside a field descriptor"));
+    EXPECT_EQ(files.get("stock.dbf")->size(), endless.size() - (65535 - 96));
 }
 
 TEST_F(Dbslot, CountsPastSixteenBitsOnlyWhereTheHeaderCan) {

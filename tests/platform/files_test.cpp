@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <future>
+#include <limits>
 #include <thread>
 
 #include "base/errors.h"
@@ -232,6 +234,44 @@ TEST_F(HostFiles, AreReadableAsANamedPipeUnopenedButNotAsASocket) {
     EXPECT_EQ(find_system_file(files, "socket"), std::nullopt);
     // Had the pipe been opened to find out, its writer would have gone with what it brought.
     EXPECT_EQ(read_all(*open_to_read_through(files, "pipe")), "brought");
+}
+
+TEST(ReadThrough, TakesFromAPipeNoMoreThanIsAskedAndReadsAgainWhatItTook) {
+    constexpr std::string_view brought = "0123456789";
+    constexpr auto far = std::numeric_limits<std::uint64_t>::max() - 1;
+    const struct {
+        const char* asked;
+        std::function<std::uint64_t(file&)> ask;
+        std::uint64_t answer;
+        std::size_t taken;
+    } cases[] = {
+        {"nothing", [](file&) { return 0; }, 0, 0},
+        {"3 bytes at 4", [](file& f) { return read_bytes(f, 4, 3).size(); }, 3, 7},
+        {"4 bytes at 8", [](file& f) { return read_bytes(f, 8, 4).size(); }, 2, 10},
+        {"a byte far past the end", [](file& f) { return read_bytes(f, far, 4).size(); }, 0, 10},
+        {"the size up to 6", [](file& f) { return f.size_up_to(6); }, 6, 6},
+        {"the size up to 0", [](file& f) { return f.size_up_to(0); }, 0, 0},
+        {"the size up to its end", [](file& f) { return f.size_up_to(10); }, 10, 10},
+        {"the size up to past its end", [](file& f) { return f.size_up_to(11); }, 10, 10},
+        {"the size", [](file& f) { return f.size(); }, 10, 10},
+    };
+    for (const auto& [asked, ask, answer, taken] : cases) {
+        SCOPED_TRACE(asked);
+        memory_file_system files;
+        files.put_pipe("pipe", brought);
+        const auto opened = open_to_read_through(files, "pipe");
+        EXPECT_EQ(ask(*opened), answer);
+        EXPECT_EQ(files.get("pipe"), brought.substr(taken));
+        EXPECT_EQ(read_bytes(*opened, 2, 3), "234");
+        EXPECT_EQ(read_all(*opened), brought);
+        EXPECT_EQ(opened->size_up_to(4), 4);
+    }
+    memory_file_system files;
+    files.put_pipe("empty", "");
+    const auto empty = open_to_read_through(files, "empty");
+    EXPECT_EQ(empty->size_up_to(5), 0);
+    EXPECT_EQ(read_bytes(*empty, 0, 5), "");
+    EXPECT_EQ(empty->size(), 0);
 }
 
 TEST(ReplaceFile, LeavesTheOldFileWhicheverOperationFails) {

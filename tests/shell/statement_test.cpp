@@ -228,6 +228,25 @@ TEST(DataFiles, ThatArePipesAreReadAsFilesAre) {
     }
 }
 
+TEST(DataFiles, ThatArePipesAreReadNoFurtherThanAStatementLooks) {
+    const std::string more(std::size_t{1} << 20, 'y');  // As good as endless to these readers.
+    const struct {
+        std::string pipe, contents, statements, shown;
+    } cases[] = {
+        {"db.dbf", dbf_file({{"ITEM", 'C', 8}}, {" saw"}) + more,
+         "DBGET ANY, db, ALL DISPLAY \"{item}\"", "saw"},
+        {"zz.txt", "tyres 0 .pa\r\nPump them up.\r\n.pa\r\n" + more,
+         "subject = tyres HELPTOPIC zz, subject", "Pump them up."},
+    };
+    for (const auto& [pipe, contents, statements, shown] : cases) {
+        SCOPED_TRACE(statements);
+        klv_rig klv(running(statements));
+        klv.files.put_pipe(pipe, contents);
+        EXPECT_THAT(klv.screen_after("", dialog_area), HasSubstr(shown)) << klv.err.str();
+        EXPECT_GT(klv.files.get(pipe)->size(), more.size() - 64 * 1024);
+    }
+}
+
 TEST(DataFiles, ThatArePipesCannotBeWrittenInPlace) {
     for (const auto& [pipe, statements] :
          {std::pair<std::string, std::string>{"db.dbf", "DBAPPEND db"},

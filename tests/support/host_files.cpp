@@ -1,6 +1,7 @@
 #include "support/host_files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "support/child_process.h"
 
@@ -83,6 +85,57 @@ piped_file::~piped_file() {
     ::kill(writer_, SIGKILL);
     int status = 0;
     ::waitpid(writer_, &status, 0);
+}
+
+endless_pipe::endless_pipe(fs::path path, std::string_view start, std::string_view repeated,
+                           std::uint64_t most)
+    : path_(std::move(path)) {
+    int count[2] = {-1, -1};
+    if (::mkfifo(path_.c_str(), 0600) != 0 || ::pipe(count) != 0)
+        throw std::runtime_error("cannot make " + path_.string());
+    writer_ = ::fork();
+    if (writer_ < 0) throw std::runtime_error("cannot start a writer for " + path_.string());
+    if (writer_ > 0) {
+        ::close(count[1]);
+        count_ = count[0];
+        return;
+    }
+    ::signal(SIGPIPE, SIG_IGN);  // A reader that has gone ends the writing, not the writer.
+    std::string block(start);
+    while (block.size() < 64 * 1024) block += repeated;
+    std::uint64_t written = 0;
+    const int fd = ::open(path_.c_str(), O_WRONLY);
+    for (std::string_view rest = block; fd >= 0 && written < most;) {
+        const ssize_t put = ::write(fd, rest.data(), rest.size());
+        if (put <= 0) break;
+        written += static_cast<std::uint64_t>(put);
+        rest.remove_prefix(static_cast<std::size_t>(put));
+        if (rest.empty()) rest = std::string_view(block).substr(start.size());
+    }
+    std::ignore = ::write(count[1], &written, sizeof written);
+    ::_exit(0);
+}
+
+std::uint64_t endless_pipe::taken() {
+    constexpr int patience_ms = 100;
+    pollfd told{.fd = count_, .events = POLLIN};
+    while (::poll(&told, 1, 0) == 0) {
+        // A writer still waiting for a reader to open the pipe finds one, which leaves at once.
+        const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+        if (reader >= 0) ::close(reader);
+        ::poll(&told, 1, patience_ms);
+    }
+    std::uint64_t written = 0;
+    if (::read(count_, &written, sizeof written) != sizeof written)
+        throw std::runtime_error("the writer of " + path_.string() + " did not tell");
+    return written;
+}
+
+endless_pipe::~endless_pipe() {
+    ::kill(writer_, SIGKILL);
+    int status = 0;
+    ::waitpid(writer_, &status, 0);
+    ::close(count_);
 }
 
 bound_socket::bound_socket(const fs::path& path) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {

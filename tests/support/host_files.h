@@ -2,6 +2,7 @@
 
 // Real files and real commands, for tests that cannot stay in memory.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -52,6 +53,26 @@ public:
 private:
     std::filesystem::path path_;
     int writer_ = -1;
+};
+
+/// A named pipe whose writer brings `start` and then `repeated` again and again, until nobody
+/// reads it any more or `most` bytes have gone: as `yes` does, but counted.
+class endless_pipe {
+public:
+    endless_pipe(std::filesystem::path path, std::string_view start, std::string_view repeated,
+                 std::uint64_t most);
+    ~endless_pipe();
+    endless_pipe(const endless_pipe&) = delete;
+    endless_pipe& operator=(const endless_pipe&) = delete;
+
+    /// Once the reader has gone: how many bytes the pipe took from the writer, counting what its
+    /// buffer holds.
+    std::uint64_t taken();
+
+private:
+    std::filesystem::path path_;
+    int writer_ = -1;
+    int count_ = -1;
 };
 
 /// A Unix socket bound to `path` while it lives: a name that opens as no file at all.

@@ -165,6 +165,47 @@ TEST_F(DataFiles, APipeIsReadAsAFileIsButNotWrittenInPlace) {
     EXPECT_THAT(folder.read("out.kbs"), testing::HasSubstr("COLOUR=red"));
 }
 
+TEST_F(DataFiles, AReaderMeetsItsLimitsInAPipeThatNeverEndsAsSoonAsOnADisk) {
+    // A header that counts more records than any table may have.
+    const std::string header = dbf_file({{"COLOUR", 'C', 5}, {"FRUIT", 'C', 5}}, {}, 3)
+                                   .replace(4, 4, std::string("\x00\x09\x3D\x00", 4))
+                                   .substr(0, 97);
+    folder.write("stock.dbf", dbf_file({{"ITEM", 'C', 8}}, {" saw"}));
+    folder.write("get.kbs", "AUTORUN; ACTIONS DBGET ANY, t, ALL;");
+    folder.write("ndx.kbs",
+                 "AUTORUN; ACTIONS w = saw DBINDEX ix, item DBGET w = item, stock, ALL;");
+    const struct {
+        std::string command, pipe, start, repeated;
+        int exit_code;
+        std::string err;
+    } cases[] = {
+        {"klvgen Text t.txt o.kbs", "t.txt", "", "red big apple\n", 2,
+         "klvgen: t.txt:601: a table can have at most 599 examples\n"},
+        {"klvgen Database t.dbf o.kbs", "t.dbf", header, " red  apple", 2,
+         "klvgen: t.dbf:600: a table can have at most 599 examples\n"},
+        {"klvtree t.trc", "t.trc", "", "!   step\n", 2, "klvtree: t.trc: Trace file too big\n"},
+        {"klvtreeh t.trc", "t.trc", "", "!   step\n", 2, "klvtreeh: t.trc: Trace file too big\n"},
+        {"klv get", "t.dbf", "", "y\n", 1,
+         "klv: t.dbf is not a dBASE II or III file (its version byte is 121)\n"},
+        {"klv ndx", "ix.ndx", "", "y\n", 1,
+         "klv: Can't use index file ix.ndx: page 2681 is missing or incomplete\n"},
+    };
+    constexpr std::uint64_t most = std::uint64_t{64} << 20;
+    for (const auto& [command, pipe, start, repeated, exit_code, err] : cases) {
+        SCOPED_TRACE(command);
+        endless_pipe endless(folder / pipe, start, repeated, most);
+        const std::vector<std::string_view> split = base::split(command, " ");
+        std::vector<std::string> words(split.begin(), split.end());
+        words.front() = installed_path(words.front());
+        const command_result result = run_command(words, folder.path());
+        EXPECT_EQ(result.err, err);
+        EXPECT_EQ(result.exit_code, exit_code);
+        // What the reader read, and what waited for it in the pipe when it stopped.
+        EXPECT_LT(endless.taken(), std::uint64_t{4} << 20);
+        std::filesystem::remove(folder / pipe);
+    }
+}
+
 TEST_F(DataFiles, TwoKlvAppendingToTheSameFilesAtOnceLoseNothing) {
     constexpr int appends = 2000;
     succeed({"dbfcreate", "log.dbf", "-s", "WHO", "1", "-n", "N", "6", "0"});
