@@ -193,6 +193,26 @@ TEST(Saving, RefusesAReadOnlyFile) {
     EXPECT_EQ(pc.file(), "old");
 }
 
+TEST(Disk, TakesNoPipeToEditToInsertOrToSaveOnto) {
+    constexpr std::string_view refused = "Access denied  Press Esc. █";
+    editor starting;
+    starting.files.put_pipe("pipe.txt", "brought");
+    EXPECT_EQ(starting.edit("<Esc>", {"pipe.txt"}), 1);
+    EXPECT_EQ(starting.err.str(), "klve: pipe.txt: Access denied\n");
+
+    for (const char* keys : {"<Alt-F4>pipe.txt<Enter>", "x<Alt-F6>npipe.txt<Enter>"}) {
+        SCOPED_TRACE(keys);
+        editor pc("old");
+        pc.files.put_pipe("pipe.txt", "brought");
+        std::string message;
+        pc.user.type(keys).on_wait([&] { message = pc.message(); });
+        pc.edit("<Esc><Alt-F8>y");
+        EXPECT_EQ(message, refused);
+        EXPECT_EQ(pc.files.get("pipe.txt"), "brought");
+        EXPECT_EQ(pc.file(), "old");
+    }
+}
+
 TEST(Saving, OffersToRetryOnADriveThatIsNotReady) {
     editor pc("old\n");
     pc.user.type("<Alt-F6>nb:copy<Enter>c<Alt-F6>nb:copy<Enter><Esc>r").on_wait([&] {

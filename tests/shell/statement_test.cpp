@@ -7,6 +7,7 @@ namespace kelvora::test {
 namespace {
 
 using call = platform::recording_runner::call;
+using operation = platform::memory_file_system::operation;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -225,6 +226,39 @@ TEST(DataFiles, ThatArePipesAreReadAsFilesAre) {
         klv.files.put("stock.dbf", dbf_file({{"ITEM", 'C', 8}}, {" saw"}));
         klv.files.put_pipe(pipe, contents);
         EXPECT_THAT(klv.screen_after("", dialog_area), HasSubstr(shown)) << klv.err.str();
+    }
+}
+
+TEST(DataFiles, ThatArePipesGiveEachStatementThatOpensOneWhatItsWriterBringsForThatOpen) {
+    const struct {
+        std::string pipe, first, second, statements, shown;
+    } cases[] = {
+        {"facts", "a = one CF 90\r\n", "a = two CF 90\r\n",
+         "READFACTS facts DISPLAY \"{a}\" FORGET a READFACTS facts DISPLAY \"{a}\"", "one\ntwo"},
+        {"db.dbf", dbf_file({{"ITEM", 'C', 8}}, {" saw"}), dbf_file({{"ITEM", 'C', 8}}, {" drill"}),
+         "DBGET ANY, db, ALL DISPLAY \"{item}\" DBCLOSE db DBGET ANY, db, ALL DISPLAY \"{item}\"",
+         "saw\ndrill"},
+        {"db.dbf", dbf_file({{"ITEM", 'C', 8}}, {" saw"}), dbf_file({{"ITEM", 'C', 8}}, {" drill"}),
+         "DBCHOICES w, ANY, db, item DBGET ANY, db, ALL DISPLAY \"{choice_count} {item}\"",
+         "1 drill"},
+        {"zw.wks", wks_file({wks_integer("A1", 1)}), wks_file({wks_integer("A1", 2)}),
+         "WKSREAD t, A1..A1, zw DISPLAY \"{t}\" WKSREAD t, A1..A1, zw DISPLAY \"{t}\"", "1\n2"},
+        {"zz.txt", "tyres 0 .pa\r\nPump.\r\n", "tyres 0 .pa\r\nPatch.\r\n",
+         "subject = tyres HELPTOPIC zz, subject HELPTOPIC zz, subject", "Pump.\n\nPatch."},
+    };
+    for (const auto& [pipe, first, second, statements, shown] : cases) {
+        SCOPED_TRACE(statements);
+        klv_rig klv(running(statements));
+        // A writer that brings one text to the first open and another to each open after it.
+        int opens = 0;
+        klv.files.fault = [&](operation what, const std::string& path) {
+            if (what == operation::open && path.ends_with('/' + pipe)) {
+                klv.files.put_pipe(path, opens++ == 0 ? first : second);
+            }
+            return std::optional<platform::dos_error>();
+        };
+        EXPECT_THAT(klv.screen_after("", dialog_area), HasSubstr(shown)) << klv.err.str();
+        EXPECT_EQ(opens, 2);
     }
 }
 

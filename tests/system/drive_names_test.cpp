@@ -1,6 +1,8 @@
 // Names from the current directory when that lies in a drive's folder: a user's climb out of the
 // folder as far as they say, a rule base's stop at the folder.
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "support/host_files.h"
@@ -109,6 +111,15 @@ TEST_F(DriveNames, WithADataDirectoryStayDrivesAndNeverPartsOfAFileName) {
     EXPECT_THAT(on_b.err, testing::HasSubstr("Can't open file"));
     // Nothing new in the data directory, such as a file named "b:stock".
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work / "drive/sub/data"), {}), 1);
+
+    // C: when it is not set is the whole file system.
+    std::string on_c = "c:" + (work / "on_c").string();
+    std::ranges::replace(on_c, '/', '\\');
+    work.write("drive/sub/place", on_c + "\r\n");
+    work.write("drive/sub/k.kbs", "AUTORUN; ACTIONS READLINE place, p FDISPLAY @p, \"on c\";");
+    const command_result on_c_run = run({"klv", "k", "data"});
+    EXPECT_EQ(on_c_run.exit_code, 0) << on_c_run.err;
+    EXPECT_EQ(work.read("on_c"), "on c\r\n");
 }
 
 }  // namespace
