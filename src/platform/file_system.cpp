@@ -8,6 +8,9 @@
 namespace kelvora::platform {
 namespace {
 
+/// The most read at once where a count may be far larger than what is there.
+constexpr std::size_t read_chunk = std::size_t{64} * 1024;
+
 std::string_view describe(dos_error code) {
     switch (code) {
     case dos_error::file_not_found: return "there is no such file";
@@ -105,10 +108,9 @@ private:
     /// Takes what the pipe brings until `end` bytes are held or it has ended, and no more: a pipe
     /// gives only what its writer has written, and a reader waits for nothing it did not ask for.
     void take_until(std::uint64_t end) {
-        constexpr std::size_t chunk = std::size_t{64} * 1024;
         while (!ended_ && bytes_.size() < end) {
             const std::size_t held = bytes_.size();
-            const std::size_t wanted = std::min<std::uint64_t>(chunk, end - held);
+            const std::size_t wanted = std::min<std::uint64_t>(read_chunk, end - held);
             bytes_.resize(held + wanted);
             const std::size_t got = pipe_->read_at(held, std::span(bytes_).subspan(held));
             bytes_.resize(held + got);
@@ -180,11 +182,10 @@ std::optional<std::string> find_system_file(file_system& files, std::string_view
 
 std::string read_bytes(file& source, std::uint64_t offset, std::size_t count) {
     // The count may come from a damaged header, so memory is taken only as the bytes arrive.
-    constexpr std::size_t chunk = std::size_t{64} * 1024;
     std::string bytes;
     while (bytes.size() < count) {
         const std::size_t held = bytes.size();
-        const std::size_t wanted = std::min(chunk, count - held);
+        const std::size_t wanted = std::min(read_chunk, count - held);
         bytes.resize(held + wanted);
         const std::size_t got = source.read_at(offset + held, std::span(bytes).subspan(held));
         bytes.resize(held + got);

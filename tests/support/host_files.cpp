@@ -87,6 +87,29 @@ piped_file::~piped_file() {
     ::waitpid(writer_, &status, 0);
 }
 
+namespace {
+
+/// What `endless_pipe`'s writer does: returns how many bytes went into the pipe.
+std::uint64_t write_again_and_again(const fs::path& path, std::string_view start,
+                                    std::string_view repeated, std::uint64_t most) {
+    ::signal(SIGPIPE, SIG_IGN);  // A reader that has gone ends the writing, not the writer.
+    constexpr std::size_t pipe_capacity = 64 * 1024;  // Linux's, so that each write can fill it.
+    std::string block(start);
+    while (block.size() < pipe_capacity) block += repeated;
+    std::uint64_t written = 0;
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    for (std::string_view rest = block; fd >= 0 && written < most;) {
+        const ssize_t put = ::write(fd, rest.data(), rest.size());
+        if (put <= 0) break;
+        written += static_cast<std::uint64_t>(put);
+        rest.remove_prefix(static_cast<std::size_t>(put));
+        if (rest.empty()) rest = std::string_view(block).substr(start.size());
+    }
+    return written;
+}
+
+}  // namespace
+
 endless_pipe::endless_pipe(fs::path path, std::string_view start, std::string_view repeated,
                            std::uint64_t most)
     : path_(std::move(path)) {
@@ -100,18 +123,7 @@ endless_pipe::endless_pipe(fs::path path, std::string_view start, std::string_vi
         count_ = count[0];
         return;
     }
-    ::signal(SIGPIPE, SIG_IGN);  // A reader that has gone ends the writing, not the writer.
-    std::string block(start);
-    while (block.size() < 64 * 1024) block += repeated;
-    std::uint64_t written = 0;
-    const int fd = ::open(path_.c_str(), O_WRONLY);
-    for (std::string_view rest = block; fd >= 0 && written < most;) {
-        const ssize_t put = ::write(fd, rest.data(), rest.size());
-        if (put <= 0) break;
-        written += static_cast<std::uint64_t>(put);
-        rest.remove_prefix(static_cast<std::size_t>(put));
-        if (rest.empty()) rest = std::string_view(block).substr(start.size());
-    }
+    const std::uint64_t written = write_again_and_again(path_, start, repeated, most);
     std::ignore = ::write(count[1], &written, sizeof written);
     ::_exit(0);
 }
